@@ -1,0 +1,26 @@
+/* Assertion reports in the C library's standard form, active in every build.
+ *
+ * SUITE_ASSERT(expr) writes "prog: FILE:LINE: FUNCTION: Assertion `expr' failed." to standard
+ * error and aborts, exactly like the C library's report, but
+ *   - it is never compiled out (NDEBUG has no effect on it);
+ *   - FUNCTION is the plain function name (__func__), also in C++, where the library's own
+ *     assert would print the whole signature;
+ *   - FILE is the source file's base name, never the path it was built from;
+ *   - the expression text is the argument exactly as written in the source, so callers write
+ *     the expression in the form the report must show, e.g. SUITE_ASSERT(L != ((void *)0)).
+ * Usable from C and C++. */
+#ifndef SUITE_ASSERT_H
+#define SUITE_ASSERT_H
+
+#include <assert.h> /* declares __assert_fail */
+
+#if defined(__FILE_NAME__)
+#define SUITE_SOURCE_NAME __FILE_NAME__
+#else
+#define SUITE_SOURCE_NAME __FILE__
+#endif
+
+#define SUITE_ASSERT(expr) \
+    ((expr) ? (void)0 : __assert_fail(#expr, SUITE_SOURCE_NAME, __LINE__, __func__))
+
+#endif

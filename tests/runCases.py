@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Runs tables of program cases and compares each run with what the case expects.
+
+A table is a Python file that defines CASES, a list of dicts. Each case has:
+  name      what the case shows (required)
+  prog      program name in the bin folder (or PROG, set once for the table)
+  args      list of command-line arguments (default none)
+  stdin     text or bytes given on standard input (default empty)
+  stdout    exact standard output, text or bytes (default: must be empty)
+  stderr    exact standard error (default: must be empty unless stderr_has is given)
+  stderr_has  a text that standard error must contain (instead of an exact stderr)
+  stdout_check / stderr_check  a function(bytes) -> None|str that returns a complaint
+  status    exit status (default 0), or a signal name such as "SIGABRT"
+  stack_kib limit the stack to this many KiB (as `ulimit -s`)
+  timeout   seconds (default 60)
+A signal is never taken for an exit status: a case expecting 0 fails on SIGSEGV.
+Exits 0 when every case passes; otherwise prints a diff per failing case and exits 1.
+"""
+import argparse
+import difflib
+import importlib.util
+import os
+import resource
+import signal
+import subprocess
+import sys
+
+
+def as_bytes(x):
+    return x if isinstance(x, bytes) else x.encode()
+
+
+def describe_status(code):
+    if code < 0:
+        return signal.Signals(-code).name
+    return str(code)
+
+
+def show(b, limit=2000):
+    text = b.decode(errors="replace")
+    return text if len(text) <= limit else text[:limit] + f"... ({len(b)} bytes in all)"
+
+
+def diff(expected, actual):
+    if len(expected) > 100000 or len(actual) > 100000:
+        for i, (a, b) in enumerate(zip(expected, actual)):
+            if a != b:
+                return f"    first difference at byte {i}: expected {expected[i:i+60]!r}, got {actual[i:i+60]!r}"
+        return f"    lengths differ: expected {len(expected)} bytes, got {len(actual)}"
+    lines = difflib.unified_diff(
+        expected.decode(errors="replace").splitlines(keepends=True),
+        actual.decode(errors="replace").splitlines(keepends=True),
+        "expected", "actual")
+    out = "".join(repr(l)[1:-1] + "\n" if not l.startswith(("---", "+++", "@@")) else l for l in lines)
+    return "    " + out.replace("\n", "\n    ")
+
+
+def run_case(case, bindir, default_prog, wrapper):
+    prog = case.get("prog", default_prog)
+    cmd = wrapper + [os.path.join(bindir, prog)] + [str(a) for a in case.get("args", [])]
+    stack = case.get("stack_kib")
+
+    def limits():
+        if stack:
+            resource.setrlimit(resource.RLIMIT_STACK, (stack * 1024, stack * 1024))
+
+    proc = subprocess.run(cmd, input=as_bytes(case.get("stdin", b"")), capture_output=True,
+                          timeout=case.get("timeout", 60), preexec_fn=limits)
+    problems = []
+    want_status = case.get("status", 0)
+    got_status = describe_status(proc.returncode)
+    if str(want_status) != got_status:
+        problems.append(f"  status: expected {want_status}, got {got_status}")
+    want_out = as_bytes(case.get("stdout", b""))
+    if "stdout_check" in case:
+        complaint = case["stdout_check"](proc.stdout)
+        if complaint:
+            problems.append(f"  stdout: {complaint}")
+    elif proc.stdout != want_out:
+        problems.append("  stdout differs:\n" + diff(want_out, proc.stdout))
+    if "stderr_check" in case:
+        complaint = case["stderr_check"](proc.stderr)
+        if complaint:
+            problems.append(f"  stderr: {complaint}")
+    elif "stderr_has" in case:
+        if as_bytes(case["stderr_has"]) not in proc.stderr:
+            problems.append(f"  stderr lacks {case['stderr_has']!r}; it was:\n    {show(proc.stderr)!r}")
+    else:
+        want_err = as_bytes(case.get("stderr", b""))
+        if proc.stderr != want_err:
+            problems.append("  stderr differs:\n" + diff(want_err, proc.stderr))
+    return problems
+
+
+def load_table(path):
+    spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", required=True, help="folder holding the programs")
+    parser.add_argument("--prog", help="run the table against this program instead of its own")
+    parser.add_argument("--wrap", default="", help="command to run each program under (e.g. valgrind ...)")
+    parser.add_argument("-k", default="", help="only cases whose name contains this text")
+    parser.add_argument("tables", nargs="+")
+    opts = parser.parse_args()
+    wrapper = opts.wrap.split()
+
+    failed = total = 0
+    for path in opts.tables:
+        table = load_table(path)
+        default_prog = getattr(table, "PROG", None)
+        for case in table.CASES:
+            if opts.k not in case["name"]:
+                continue
+            if opts.prog:
+                case = dict(case, prog=opts.prog)
+            total += 1
+            try:
+                problems = run_case(case, opts.bin, default_prog, wrapper)
+            except subprocess.TimeoutExpired:
+                problems = ["  timed out"]
+            if problems:
+                failed += 1
+                print(f"FAIL {os.path.basename(path)}: {case['name']}")
+                print("\n".join(problems))
+    print(f"{total - failed} of {total} cases passed")
+    return 1 if failed or total == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
