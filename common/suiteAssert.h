@@ -8,6 +8,8 @@
  *   - FILE is the source file's base name, never the path it was built from;
  *   - the expression text is the argument exactly as written in the source, so callers write
  *     the expression in the form the report must show, e.g. SUITE_ASSERT(L != ((void *)0)).
+ * SUITE_ASSERT_TEXT(expr, text) reports text instead, for a report whose expression cannot be
+ * written in C++ as it reads (a variable called new, say).
  * Usable from C and C++. */
 #ifndef SUITE_ASSERT_H
 #define SUITE_ASSERT_H
@@ -22,5 +24,8 @@
 
 #define SUITE_ASSERT(expr) \
     ((expr) ? (void)0 : __assert_fail(#expr, SUITE_SOURCE_NAME, __LINE__, __func__))
+
+#define SUITE_ASSERT_TEXT(expr, text) \
+    ((expr) ? (void)0 : __assert_fail(text, SUITE_SOURCE_NAME, __LINE__, __func__))
 
 #endif

@@ -1,0 +1,30 @@
+// remove-value: reads a value and a list, takes the value's nodes out, checks and prints.
+#include <cstdio>
+#include <cstdlib>
+
+#include "DLList.h"
+#include "readInt.h"
+#include "removeValue.h"
+
+int main(void) {
+    int value;
+    if (readInt(stdin, &value) != 1) {
+        fputs(">>> Error: Invalid input! \n", stderr);
+        return EXIT_FAILURE;
+    }
+    DLList L = getDLList(stdin);
+
+    printf("Value: %d\n", value);
+    fputs("Input sequence: ", stdout);
+    putDLList(stdout, L);
+
+    removeValue(L, value);
+    if (!validDLList(L)) {
+        fputs(">>> Error: Invalid list returned from the function removeValue! \n", stderr);
+        return EXIT_FAILURE;
+    }
+    fputs("After removal: ", stdout);
+    putDLList(stdout, L);
+    freeDLList(L);
+    return EXIT_SUCCESS;
+}
