@@ -86,6 +86,10 @@ struct DeleteCase {
     int currAfter;  // value of the current node afterwards; 0 with an empty list
 };
 
+void PrintTo(const DeleteCase &c, std::ostream *os) {
+    *os << "current #" << c.currIndex << " of " << testing::PrintToString(c.values);
+}
+
 class DeleteCurrent : public ::testing::TestWithParam<DeleteCase> {};
 
 TEST_P(DeleteCurrent, MovesCurrAsDocumented) {

@@ -1,0 +1,37 @@
+# use-intlist: sorted output, the "-v" echo, argument handling, and large inputs.
+import random
+
+PROG = "use-intlist"
+
+
+def lines(values):
+    return "".join("%d\n" % v for v in values)
+
+
+rng = random.Random(99)
+big = [rng.randint(-2**31, 2**31 - 1) for _ in range(300000)]
+dups = [rng.randint(-5, 5) for _ in range(100000)]
+two_million = [rng.randint(-1000, 1000) for _ in range(2000000)]
+
+CASES = [
+    dict(name="sorted output", stdin="3 1 2", stdout="1\n2\n3\n"),
+    dict(name="verbose shows the input first", args=["-v"], stdin="3 1 2",
+         stdout="Original:\n3\n1\n2\nSorted:\n1\n2\n3\n"),
+    dict(name="empty input", stdin="", stdout=""),
+    dict(name="empty input, verbose", args=["-v"], stdin="", stdout="Original:\nSorted:\n"),
+    dict(name="repeats kept", stdin="2 2 1", stdout="1\n2\n2\n"),
+    dict(name="negatives first", stdin="0 -5", stdout="-5\n0\n"),
+    dict(name="32-bit extremes", stdin="2147483647 -2147483648 0",
+         stdout="-2147483648\n0\n2147483647\n"),
+    dict(name="two -v arguments: not verbose", args=["-v", "-v"], stdin="2 1", stdout="1\n2\n"),
+    dict(name="-V is not -v", args=["-V"], stdin="2 1", stdout="1\n2\n"),
+    dict(name="other argument ignored", args=["--verbose"], stdin="2 1", stdout="1\n2\n"),
+    dict(name="reading stops at a word", args=["-v"], stdin="4 3 x 1\n",
+         stdout="Original:\n4\n3\nSorted:\n3\n4\n"),
+    dict(name="out-of-range token ends reading", stdin="4 99999999999 1", stdout="4\n"),
+    dict(name="random values", stdin=" ".join(map(str, big)), stdout=lines(sorted(big))),
+    dict(name="many repeats, verbose", args=["-v"], stdin="\n".join(map(str, dups)),
+         stdout="Original:\n" + lines(dups) + "Sorted:\n" + lines(sorted(dups))),
+    dict(name="two million values, small stack", stdin=" ".join(map(str, two_million)),
+         stdout=lines(sorted(two_million)), stack_kib=1024),
+]
