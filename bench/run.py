@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Times each program of the suite against the standard tool a user would otherwise reach for.
+
+For every row it generates a fixed-seed input, checks that program and peer print the same bytes,
+runs both several times in one run (alternating), and prints the best wall time of each, their
+ratio, the goal, and the peak memory (maximum resident size) of the program, in bytes per input
+integer where that is what the goal is stated in. Exits 1 if a goal is missed or outputs differ.
+
+Usage: bench/run.py [--bin build/bin] [--runs 5] [--only NAME]
+"""
+import argparse
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+N = 1_000_000
+
+# mawk and gawk both take these; per-item printf keeps them linear.
+AWK_PEAKS = r"""{ for (i = 1; i <= NF; i++) a[n++] = $i }
+END {
+  printf "Input sequence: "; for (i = 0; i < n; i++) printf "%s%s", (i ? ", " : ""), a[i]; print ""
+  printf "Peaks: "; k = 0
+  for (i = 1; i < n - 1; i++) if (a[i] + 0 > a[i-1] + 0 && a[i] + 0 > a[i+1] + 0) printf "%s%s", (k++ ? ", " : ""), a[i]
+  print ""
+}"""
+
+AWK_REMOVE = r"""{ for (i = 1; i <= NF; i++) if (n++ == 0) v = $i; else a[m++] = $i }
+END {
+  print "Value: " v
+  printf "Input sequence: "; for (i = 0; i < m; i++) printf "%s%s", (i ? ", " : ""), a[i]; print ""
+  printf "After removal: "; k = 0
+  for (i = 0; i < m; i++) if (a[i] + 0 != v + 0) printf "%s%s", (k++ ? ", " : ""), a[i]
+  print ""
+}"""
+
+AWK_COUNT_EVEN = r"""BEGIN { printf "Inserted Keys: " }
+{ for (i = 1; i <= NF; i++) { printf " %d, ", $i; k = $i + 0; if (!(k in seen)) { seen[k] = 1; if (k % 2 == 0) c++ } } }
+END { printf "\ncountEven is: %d \n", c }"""
+
+
+def make_inputs(folder):
+    rng = random.Random(20261212)
+    files = {}
+
+    def write(name, values):
+        path = os.path.join(folder, name)
+        with open(path, "w") as f:
+            f.write(" ".join(map(str, values)) + "\n")
+        files[name] = path
+
+    write("random", [rng.randint(-2**31, 2**31 - 1) for _ in range(N)])
+    write("small", [rng.randint(-100, 100) for _ in range(N)])
+    write("value-small", [7] + [rng.randint(-100, 100) for _ in range(N)])
+    files["none"] = os.devnull
+    return files
+
+
+# name, program command, peer command (shell), input, goal (max ratio), memory goal (bytes/int)
+ROWS = [
+    ("use-intlist", ["use-intlist"], "tr ' ' '\\n' | LC_ALL=C sort -n", "random", 0.75, 80),
+    ("get-peaks", ["get-peaks"], "awk '" + AWK_PEAKS + "'", "small", 0.25, 48),
+    ("remove-value", ["remove-value"], "awk '" + AWK_REMOVE + "'", "value-small", 0.25, 48),
+    ("count-even", ["count-even"], "awk '" + AWK_COUNT_EVEN + "'", "random", 0.4, None),
+    ("get-peaks vs wc -w", ["get-peaks"], "wc -w", "random", 4.0, None),
+    ("make-pref 1000000", ["make-pref", "1000000"], "seq 1000000", "none", 2.0, None),
+]
+
+
+def run_once(cmd, shell, infile):
+    """Wall time and output of one run."""
+    with open(infile, "rb") as stdin, tempfile.TemporaryFile() as out:
+        start = time.perf_counter()
+        subprocess.run(cmd, shell=shell, stdin=stdin, stdout=out, stderr=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        out.seek(0)
+        return elapsed, out.read()
+
+
+def peak_memory(cmd, infile):
+    """Maximum resident size in bytes, measured by GNU time (a small process of its own, so the
+    figure is the program's and not that of this interpreter, which it was forked from)."""
+    with open(infile, "rb") as stdin:
+        proc = subprocess.run(["/usr/bin/time", "-f", "%M"] + cmd, stdin=stdin,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
+    return int(proc.stderr.split()[-1]) * 1024
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "build", "bin"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--only", default="")
+    opts = parser.parse_args()
+
+    header = f"{'program':<20} {'peer':<28} {'best (s)':>9} {'peer (s)':>9} {'ratio':>6} {'goal':>6} {'peak memory':>16}  ok"
+    print(header)
+    print("-" * len(header))
+    failed = False
+    with tempfile.TemporaryDirectory() as folder:
+        inputs = make_inputs(folder)
+        for name, cmd, peer, inp, goal, mem_goal in ROWS:
+            if opts.only not in name:
+                continue
+            prog = [os.path.join(opts.bin, cmd[0])] + cmd[1:]
+            best = best_peer = float("inf")
+            peak = peak_memory(prog, inputs[inp])
+            same = True
+            for _ in range(opts.runs):
+                t, out = run_once(prog, False, inputs[inp])
+                best = min(best, t)
+                tp, peer_out = run_once(peer, True, inputs[inp])
+                best_peer = min(best_peer, tp)
+                if "wc" not in peer:
+                    same = same and out == peer_out
+            ratio = best / best_peer
+            per_int = peak / N if inp != "none" else None
+            memory = f"{peak / 2**20:6.1f} MiB" + (f" {per_int:4.0f} B/int" if per_int and mem_goal else "")
+            ok = same and ratio <= goal and (mem_goal is None or per_int <= mem_goal)
+            failed |= not ok
+            peer_name = "awk program" if peer.startswith("awk") else peer
+            print(f"{name:<20} {peer_name[:28]:<28} {best:9.3f} {best_peer:9.3f} {ratio:6.2f} {goal:6.2f} {memory:>16}  "
+                  + ("yes" if ok else ("OUTPUT DIFFERS" if not same else "NO")))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
