@@ -1,0 +1,41 @@
+// make-pref: prints the keys 1 to max in the pre-order of the balanced search tree over them, so
+// that inserting them in that order as leaves rebuilds the balanced tree.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "fastOutput.h"
+
+namespace {
+
+suite::OutBuffer out(stdout);
+
+// The recursion halves the range each time, so it is at most 32 calls deep.
+void gen(int lo, int hi) {
+    if (lo > hi) return;
+    // lo + (hi - lo) / 2 is (lo + hi) / 2 for the positive ranges formed here, without the
+    // overflow of lo + hi near INT_MAX.
+    const int mid = lo + (hi - lo) / 2;
+    out.put(mid);
+    out.put('\n');
+    gen(lo, mid - 1);
+    if (mid < hi) gen(mid + 1, hi);  // mid + 1 would overflow when mid is INT_MAX
+}
+
+// atoi's reading (white space, sign, digits, 0 without digits), with a value beyond the int
+// range held at the nearest end of it, as atoi does where long is 32 bits wide.
+int toInt(const char *text) {
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    const int max = argc > 1 ? toInt(argv[1]) : 63;
+    gen(1, max);
+    out.flush();
+    return 0;
+}

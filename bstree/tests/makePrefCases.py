@@ -1,0 +1,36 @@
+# make-pref: the pre-order of the balanced tree for small and large maxima, and atoi's reading
+# of the argument.
+PROG = "make-pref"
+
+
+def preorder(hi):
+    keys, ranges = [], [(1, hi)]
+    while ranges:
+        lo, hi = ranges.pop()
+        if lo > hi:
+            continue
+        mid = (lo + hi) // 2
+        keys.append(mid)
+        ranges += [(mid + 1, hi), (lo, mid - 1)]
+    return "".join("%d\n" % k for k in keys)
+
+
+def case(name, args, top, **extra):
+    return dict(name=name, args=args, stdout=preorder(top), **extra)
+
+
+CASES = [
+    dict(name="seven keys", args=["7"], stdout="4\n2\n1\n3\n6\n5\n7\n"),
+    dict(name="even range takes the lower middle", args=["4"], stdout="2\n1\n3\n4\n"),
+    dict(name="one key", args=["1"], stdout="1\n"),
+    dict(name="default is 63", stdout_check=lambda out: None if out == preorder(63).encode()
+         and out.startswith(b"32\n16\n8\n4\n2\n1\n3\n6\n5\n7\n12\n") and out.endswith(b"\n63\n")
+         else "not the pre-order of 1..63"),
+    dict(name="zero prints nothing", args=["0"]),
+    dict(name="negative prints nothing", args=["-5"]),
+    dict(name="no leading digits prints nothing", args=["abc"]),
+    case("trailing text ignored", ["12abc"], 12),
+    case("leading blanks and plus sign", ["  +9"], 9),
+    case("further arguments ignored", ["3", "99"], 3),
+    case("a million keys", ["1000000"], 1000000, timeout=120),
+]
