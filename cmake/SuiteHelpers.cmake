@@ -1,19 +1,48 @@
 # Helpers shared by the subsystem folders.
+include(GNUInstallDirs)
+set(SUITE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/${PROJECT_NAME})
 
-# suite_library(NAME src... [LINK lib...]): a static library whose public header sits in the
-# folder itself; it links the shared helpers privately.
+# suite_install_library(NAME [REQUIRES pkg...]): installs a static library into the export set, its
+# folder's public headers, and a pkg-config file ${PROJECT_NAME}-NAME.pc. REQUIRES names what
+# the library links: targets of this project or CURL::libcurl.
+function(suite_install_library name)
+  cmake_parse_arguments(ARG "" "" "REQUIRES" ${ARGN})
+  target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${SUITE_INCLUDE_DIR}>)
+  install(TARGETS ${name} EXPORT ${PROJECT_NAME}Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  file(GLOB headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  install(FILES ${headers} DESTINATION ${SUITE_INCLUDE_DIR})
+
+  set(requires "")
+  foreach(dep IN LISTS ARG_REQUIRES)
+    if(dep STREQUAL "CURL::libcurl")
+      list(APPEND requires libcurl)
+    elseif(TARGET ${dep})
+      list(APPEND requires ${PROJECT_NAME}-${dep})
+    endif()
+  endforeach()
+  list(JOIN requires ", " SUITE_PC_REQUIRES)
+  set(SUITE_PC_NAME ${name})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/library.pc.in ${CMAKE_BINARY_DIR}/pkgconfig/${PROJECT_NAME}-${name}.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/${PROJECT_NAME}-${name}.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+
+# suite_library(NAME SOURCES src... [LINK lib...]): a static library whose public headers sit in
+# the folder itself; it links the shared helpers privately, and is installed.
 function(suite_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
   target_link_libraries(${name} PRIVATE suite-common PUBLIC ${ARG_LINK})
+  suite_install_library(${name} REQUIRES ${ARG_LINK})
 endfunction()
 
-# suite_program(NAME SOURCES src... [LINK lib...]): an executable in bin/.
+# suite_program(NAME SOURCES src... [LINK lib...]): an executable in bin/, installed.
 function(suite_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE suite-common ${ARG_LINK})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # suite_cases(TABLE file.py): runs a table of program cases against the programs in bin/.
