@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the suite from a build folder into a temporary prefix and builds a C and a C++ consumer
+# against it, once through CMake's find_package and once through pkg-config, then runs them.
+set -euo pipefail
+build=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+printf '3\n1\n2\n' > "$work/numbers.txt"
+
+check() {  # check LABEL C-APP CPP-APP
+  local out
+  out=$("$2")
+  [ "$out" = $'1, 2, 3\n5, 5' ] || { echo "$1: C program printed: $out"; exit 1; }
+  out=$("$3" "$work/numbers.txt")
+  [ "$out" = $'1\n2\n3' ] || { echo "$1: C++ program printed: $out"; exit 1; }
+  echo "$1: C and C++ consumers build and run"
+}
+
+cmake -S "$here" -B "$work/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/cmake-build" >/dev/null
+check find_package "$work/cmake-build/c-app" "$work/cmake-build/cpp-app"
+
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+# shellcheck disable=SC2046
+gcc -std=c11 -Wall -Wextra -Werror "$here/app.c" -o "$work/c-app" $(pkg-config --cflags --libs dsuite-remove-value-ops dsuite-get-peaks-ops)
+# shellcheck disable=SC2046
+g++ -std=c++17 -Wall -Wextra "$here/app.cpp" -o "$work/cpp-app" $(pkg-config --cflags --libs dsuite-url-file dsuite-intlist)
+check pkg-config "$work/c-app" "$work/cpp-app"
