@@ -101,7 +101,8 @@ CASES = [
          stdout=f"Not 1x2 values in {inf}Can't make X\n"),
     dict(name="values after the last ignored", args=["add", extra, extra],
          stdout="Matrix X\n7\nMatrix Y\n7\nadd(X,Y)\n14\n"),
-    # A shape alone must not cost memory: this one would need 4 EiB at once.
+    # A shape alone must not cost memory: this one would need 4 EiB at once, a request that the
+    # sanitizer build stops on.
     dict(name="huge shape with few values", args=["add", matrix_file("huge", "1073741824 536870912\n1 2 3\n"), a],
          status=1, stdout=f"Not 1073741824x536870912 values in {folder}/hugeCan't make X\n"),
     dict(name="shape whose size overflows", args=["add", matrix_file("overflow", "2147483647 2147483647\n1\n"), a],
