@@ -55,6 +55,12 @@ function(suite_cases table)
   add_test(NAME cases.${rel}.${stem}
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/runCases.py
                    --bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CURRENT_SOURCE_DIR}/${table})
+  if(SUITE_VALGRIND)
+    add_test(NAME memcheck.${rel}.${stem}
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/runCases.py --valgrind
+                     --bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CURRENT_SOURCE_DIR}/${table})
+    set_tests_properties(memcheck.${rel}.${stem} PROPERTIES LABELS "valgrind;no-sanitizer" TIMEOUT 1500)
+  endif()
 endfunction()
 
 # suite_gtest(NAME SOURCES src... LINK lib...): a GoogleTest binary registered with CTest.

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, if any is missing.
 # Extra package names may be given as arguments.
 set -euo pipefail
-packages=(cmake make g++ gcc clang libclang-rt-14-dev python3 libgtest-dev libgmock-dev
+packages=(cmake make g++ gcc clang libclang-rt-14-dev python3 valgrind libgtest-dev libgmock-dev
           libbenchmark-dev libcurl4-openssl-dev pkg-config "$@")
 missing=()
 for p in "${packages[@]}"; do

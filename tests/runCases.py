@@ -13,7 +13,11 @@ A table is a Python file that defines CASES, a list of dicts. Each case has:
   status    exit status (default 0), or a signal name such as "SIGABRT"
   stack_kib limit the stack to this many KiB (as `ulimit -s`)
   timeout   seconds (default 60)
+  no_valgrind  true for a case that cannot run under valgrind (say why in the table)
 A signal is never taken for an exit status: a case expecting 0 fails on SIGSEGV.
+With --valgrind every run goes through valgrind's memcheck as well: an invalid read or write, a
+use of an uninitialised value or a definite leak fails the case (valgrind's report is shown).
+Cases with more than --max-input bytes of input are skipped there, for time.
 Exits 0 when every case passes; otherwise prints a diff per failing case and exits 1.
 """
 import argparse
@@ -22,8 +26,13 @@ import importlib.util
 import os
 import resource
 import signal
+import re
 import subprocess
 import sys
+import tempfile
+
+VALGRIND = ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
+            "--errors-for-leak-kinds=definite,indirect", "--track-origins=yes"]
 
 
 def as_bytes(x):
@@ -55,18 +64,32 @@ def diff(expected, actual):
     return "    " + out.replace("\n", "\n    ")
 
 
-def run_case(case, bindir, default_prog, wrapper):
+def run_case(case, bindir, default_prog, wrapper, valgrind):
     prog = case.get("prog", default_prog)
     cmd = wrapper + [os.path.join(bindir, prog)] + [str(a) for a in case.get("args", [])]
     stack = case.get("stack_kib")
+    log = None
+    if valgrind:
+        log = tempfile.NamedTemporaryFile(prefix="memcheck-", suffix=".log", delete=False)
+        cmd = VALGRIND + ["--log-file=" + log.name] + cmd
 
     def limits():
         if stack:
             resource.setrlimit(resource.RLIMIT_STACK, (stack * 1024, stack * 1024))
 
-    proc = subprocess.run(cmd, input=as_bytes(case.get("stdin", b"")), capture_output=True,
-                          timeout=case.get("timeout", 60), preexec_fn=limits)
+    timeout = case.get("timeout", 60) * (10 if valgrind else 1)
+    try:
+        proc = subprocess.run(cmd, input=as_bytes(case.get("stdin", b"")), capture_output=True,
+                              timeout=timeout, preexec_fn=limits)
+    finally:
+        report = ""
+        if log:
+            report = open(log.name, errors="replace").read()
+            os.unlink(log.name)
     problems = []
+    errors = re.search(r"ERROR SUMMARY: (\d+) errors", report)
+    if valgrind and (errors is None or errors.group(1) != "0"):
+        problems.append("  memcheck:\n    " + report.replace("\n", "\n    "))
     want_status = case.get("status", 0)
     got_status = describe_status(proc.returncode)
     if str(want_status) != got_status:
@@ -103,7 +126,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", required=True, help="folder holding the programs")
     parser.add_argument("--prog", help="run the table against this program instead of its own")
-    parser.add_argument("--wrap", default="", help="command to run each program under (e.g. valgrind ...)")
+    parser.add_argument("--wrap", default="", help="command to run each program under")
+    parser.add_argument("--valgrind", action="store_true", help="check every run with valgrind's memcheck")
+    parser.add_argument("--max-input", type=int, default=200000,
+                        help="with --valgrind, skip cases with more input than this many bytes")
     parser.add_argument("-k", default="", help="only cases whose name contains this text")
     parser.add_argument("tables", nargs="+")
     opts = parser.parse_args()
@@ -116,11 +142,13 @@ def main():
         for case in table.CASES:
             if opts.k not in case["name"]:
                 continue
+            if opts.valgrind and (len(as_bytes(case.get("stdin", b""))) > opts.max_input or case.get("no_valgrind")):
+                continue
             if opts.prog:
                 case = dict(case, prog=opts.prog)
             total += 1
             try:
-                problems = run_case(case, opts.bin, default_prog, wrapper)
+                problems = run_case(case, opts.bin, default_prog, wrapper, opts.valgrind)
             except subprocess.TimeoutExpired:
                 problems = ["  timed out"]
             if problems:
