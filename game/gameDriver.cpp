@@ -1,0 +1,186 @@
+// Replays a past-plays string through the turn rules: checks every play first, so that a
+// malformed one leaves nothing behind, then applies them in order.
+#include "gameDriver.h"
+
+#include <err.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "updateGame.h"
+
+namespace {
+
+constexpr char letters[] = "HMTEV";  // indexed by PlayerID
+constexpr const char *names[NUM_PLAYERS] = {"Lord Halvern", "Dr Merrow", "Van Torrek", "Elka Corven",
+                                            "Vorlac"};
+constexpr std::size_t hunterPlayLength = 7;    // letter, location, four encounters
+constexpr std::size_t fugitivePlayLength = 3;  // letter, location
+
+constexpr std::array<const char *, MAX_PLACE + 1> placeNames{
+    "Adriatic Sea", "Alicante", "Amsterdam", "Athens", "Atlantic Ocean", "Barcelona", "Bari",
+    "Bay of Biscay", "Belgrade", "Berlin", "Black Sea", "Bordeaux", "Brussels", "Bucharest",
+    "Budapest", "Cadiz", "Cagliari", "Castle Vorlac", "Clermont Ferrand", "Cologne", "Constanta",
+    "Dublin", "Edinburgh", "English Channel", "Florence", "Frankfurt", "Galatz", "Galway", "Geneva",
+    "Genoa", "Granada", "Hamburg", "Ionian Sea", "Irish Sea", "Klausenburg", "Le Havre", "Leipzig",
+    "Lisbon", "Liverpool", "London", "Madrid", "Manchester", "Marseilles", "Mediterranean Sea",
+    "Milan", "Munich", "Nantes", "Naples", "North Sea", "Nuremburg", "Paris", "Plymouth", "Prague",
+    "Rome", "Salonica", "Santander", "Saragossa", "Sarajevo", "Sofia", "St Joseph and St Marys",
+    "Strasbourg", "Swansea", "Szeged", "Toulouse", "Tyrrhenian Sea", "Valona", "Varna", "Venice",
+    "Vienna", "Zagreb", "Zurich"};
+
+// CITY_UNKNOWN (100) to TELEPORT (108), in order.
+constexpr const char *specialNames[] = {"unknown city",  "unknown sea",   "hide",
+                                        "double back 1", "double back 2", "double back 3",
+                                        "double back 4", "double back 5", "teleport"};
+
+struct Play {
+    std::string_view text;
+    int number;
+    int line;
+    int column;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+int playerOf(char letter) {
+    for (int p = 0; p < NUM_PLAYERS; p++)
+        if (letters[p] == letter) return p;
+    return -1;
+}
+
+// Calls visit(play) for each play in turn while it returns true; false when one said stop.
+template <class Visit>
+bool forEachPlay(const char *pastPlays, Visit visit) {
+    int line = 1, column = 1, number = 0;
+    const char *at = pastPlays;
+    while (*at != '\0') {
+        if (isBlank(*at)) {
+            if (*at == '\n') {
+                line++;
+                column = 1;
+            } else {
+                column++;
+            }
+            at++;
+            continue;
+        }
+        const char *start = at;
+        const int startColumn = column;
+        while (*at != '\0' && !isBlank(*at)) {
+            at++;
+            column++;
+        }
+        if (!visit(Play{std::string_view(start, static_cast<std::size_t>(at - start)), ++number, line,
+                        startColumn}))
+            return false;
+    }
+    return true;
+}
+
+// The play as it may be shown in a message: cut short, with unprintable bytes escaped.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t shown = 16;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < shown; i++) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            char escape[8];
+            snprintf(escape, sizeof escape, "\\x%02x", c);
+            out += escape;
+        }
+    }
+    if (text.size() > shown) out += "...";
+    return out + "\"";
+}
+
+std::string describe(int player) { return std::string(names[player]) + " (" + letters[player] + ")"; }
+
+// The reason the play cannot be next when `expected` is to move, or an empty string.
+std::string fault(const Play &play, int expected) {
+    const int player = playerOf(play.text[0]);
+    if (player < 0)
+        return "unknown player in play " + quoted(play.text) + "; a play starts with H, M, T, E or V";
+    if (player != expected)
+        return describe(player) + " plays out of turn; " + describe(expected) + " is to move";
+    const bool fugitive = player == PLAYER_VORLAC;
+    const std::size_t want = fugitive ? fugitivePlayLength : hunterPlayLength;
+    if (play.text.size() != want)
+        return quoted(play.text) + " has " + std::to_string(play.text.size()) + " characters; " +
+               (fugitive ? "the fugitive's play has 3 (letter, location)"
+                         : "a hunter's play has 7 (letter, location, four encounters)");
+    return {};
+}
+
+void report(ReplayError *error, const Play &play, const std::string &why) {
+    if (error == nullptr) return;
+    error->play = play.number;
+    error->line = play.line;
+    error->column = play.column;
+    snprintf(error->message, sizeof error->message, "%s", why.c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+GameView newGame(void) {
+    auto gv = static_cast<GameView>(malloc(sizeof(struct gameView)));
+    if (gv == nullptr) err(71, "couldn't allocate GameView");
+    playerAlloc(gv);
+    init(gv);
+    return gv;
+}
+
+void disposeGame(GameView gv) {
+    for (pView player : gv->players) free(player);
+    free(gv);
+}
+
+GameView replayPlays(const char *pastPlays, ReplayError *error) {
+    int expected = PLAYER_LORD_HALVERN;
+    const bool wellFormed = forEachPlay(pastPlays, [&](const Play &play) {
+        const std::string why = fault(play, expected);
+        if (!why.empty()) {
+            report(error, play, why);
+            return false;
+        }
+        expected = (expected + 1) % NUM_PLAYERS;
+        return true;
+    });
+    if (!wellFormed) return nullptr;
+
+    GameView gv = newGame();
+    char loc[3] = {'\0', '\0', '\0'};
+    forEachPlay(pastPlays, [&](const Play &play) {
+        const int player = playerOf(play.text[0]);
+        const char *location = play.text.data() + 1;
+        updatePlayerLocation(gv, player, loc, location);
+        if (player == PLAYER_VORLAC) {
+            seaAction(gv, loc, location);
+            gv->round++;
+        } else {
+            hunterTrap(gv, location + 2, player);
+        }
+        gv->currentPl = (player + 1) % NUM_PLAYERS;
+        return true;
+    });
+    return gv;
+}
+
+char playerLetter(PlayerID player) { return letters[player]; }
+
+const char *playerName(PlayerID player) { return names[player]; }
+
+const char *locationName(LocationID id) {
+    if (id >= MIN_PLACE && id <= MAX_PLACE) return placeNames[id];
+    if (id >= CITY_UNKNOWN && id <= TELEPORT) return specialNames[id - CITY_UNKNOWN];
+    return "none";
+}
+
+}  // extern "C"

@@ -1,0 +1,112 @@
+// pursuit-replay: replays past plays and prints the game state they lead to.
+//
+// Usage: pursuit-replay [PLAYS...]   (without arguments the plays are read from standard input)
+#include <stdio.h>
+
+#include <string>
+
+#include "Places.h"
+#include "fastOutput.h"
+#include "gameDriver.h"
+
+namespace {
+
+constexpr char program[] = "pursuit-replay";
+
+std::string readAll(FILE *in) {
+    std::string text;
+    char block[1 << 16];
+    std::size_t got;
+    while ((got = fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
+    return text;
+}
+
+// The plays: the arguments joined by single blanks, or all of standard input.
+std::string gatherPlays(int argc, char **argv) {
+    if (argc < 2) return readAll(stdin);
+    std::string plays = argv[1];
+    for (int i = 2; i < argc; i++) (plays += ' ') += argv[i];
+    return plays;
+}
+
+// A NUL byte would end the plays early without a word; refuse it where it stands.
+bool refuseNul(const std::string &plays) {
+    const std::size_t at = plays.find('\0');
+    if (at == std::string::npos) return false;
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < at; i++) {
+        if (plays[i] == '\n') {
+            line++;
+            column = 1;
+        } else {
+            column++;
+        }
+    }
+    fprintf(stderr, "%s: line %d, column %d: the plays hold a NUL byte\n", program, line, column);
+    return true;
+}
+
+// A place or move value by name and abbreviation; an empty trail entry (-1) as "-".
+void putPlace(suite::OutBuffer &out, int id) {
+    const auto where = static_cast<LocationID>(id);
+    if (where == NOWHERE) {
+        out.put('-');
+        return;
+    }
+    out.put(locationName(where));
+    out.put(" (");
+    out.put(idToAbbrev(where));
+    out.put(')');
+}
+
+void putPlayer(suite::OutBuffer &out, PlayerID who) {
+    out.put(playerName(who));
+    out.put(" (");
+    out.put(playerLetter(who));
+    out.put(')');
+}
+
+void printState(GameView gv) {
+    suite::OutBuffer out(stdout);
+    out.put("round ");
+    out.put(gv->round);
+    out.put("; to move: ");
+    putPlayer(out, static_cast<PlayerID>(gv->currentPl));
+    out.put("; score ");
+    out.put(gv->score);
+    out.put('\n');
+    for (int p = 0; p < NUM_PLAYERS; p++) {
+        const pView player = gv->players[p];
+        putPlayer(out, static_cast<PlayerID>(p));
+        out.put(": health ");
+        out.put(player->health);
+        out.put("; location ");
+        if (player->location == NOWHERE)
+            out.put("none");
+        else
+            putPlace(out, player->location);
+        out.put("; trail ");
+        for (int i = 0; i < TRAIL_SIZE; i++) {
+            if (i > 0) out.put(", ");
+            putPlace(out, player->loc_history[i]);
+        }
+        out.put('\n');
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    const std::string plays = gatherPlays(argc, argv);
+    if (refuseNul(plays)) return 1;
+    ReplayError error;
+    GameView gv = replayPlays(plays.c_str(), &error);
+    if (gv == nullptr) {
+        fprintf(stderr, "%s: play %d (line %d, column %d): %s\n", program, error.play, error.line,
+                error.column, error.message);
+        return 1;
+    }
+    printState(gv);
+    disposeGame(gv);
+    return 0;
+}

@@ -1,0 +1,54 @@
+// Location fields and trails: the bookkeeping shared by the turn rules and the game driver.
+#include "updateLocation.h"
+
+#include <string.h>
+
+#include "Places.h"
+
+namespace {
+
+struct SpecialCode {
+    const char *code;
+    LocationID id;
+};
+
+// Matched in this order; the first whole-string match wins.
+constexpr SpecialCode specialCodes[] = {
+    {"C?", CITY_UNKNOWN},  {"S?", SEA_UNKNOWN},   {"D1", DOUBLE_BACK_1}, {"D2", DOUBLE_BACK_2},
+    {"D3", DOUBLE_BACK_3}, {"D4", DOUBLE_BACK_4}, {"D5", DOUBLE_BACK_5}, {"HI", HIDE},
+    {"TP", TELEPORT},
+};
+
+}  // namespace
+
+extern "C" {
+
+int strToId(const char *code) {
+    for (const SpecialCode &special : specialCodes)
+        if (strcmp(special.code, code) == 0) return special.id;
+    return NOWHERE;
+}
+
+void putLocation(char *loc, LocationID *location, const char *start) {
+    loc[0] = start[0];
+    loc[1] = start[1];
+    // The catalogue comes first: a replacement catalogue may give a special code a place.
+    *location = abbrevToID(loc);
+    if (*location == NOWHERE) *location = static_cast<LocationID>(strToId(loc));
+}
+
+void moveArray(int *arr, int newest) {
+    for (int i = TRAIL_SIZE - 1; i >= 1; i--) arr[i] = arr[i - 1];
+    arr[0] = newest;
+}
+
+int isBeenThere(LocationID *loc, int currLoc, int max, int now) {
+    if (currLoc == CASTLE_VORLAC) return 0;
+    // A caller's max beyond the trail would read someone else's memory.
+    if (max > TRAIL_SIZE) max = TRAIL_SIZE;
+    for (int i = 1; i < max; i++)
+        if (loc[i] == currLoc && loc[i] != now) return 1;
+    return 0;
+}
+
+}  // extern "C"
