@@ -14,6 +14,7 @@ A table is a Python file that defines CASES, a list of dicts. Each case has:
   stack_kib limit the stack to this many KiB (as `ulimit -s`)
   timeout   seconds (default 60)
   no_valgrind  true for a case that cannot run under valgrind (say why in the table)
+A table may read the environment variable SUITE_BIN, the folder of the programs under test.
 A signal is never taken for an exit status: a case expecting 0 fails on SIGSEGV.
 With --valgrind every run goes through valgrind's memcheck as well: an invalid read or write, a
 use of an uninitialised value or a definite leak fails the case (valgrind's report is shown).
@@ -134,6 +135,7 @@ def main():
     parser.add_argument("tables", nargs="+")
     opts = parser.parse_args()
     wrapper = opts.wrap.split()
+    os.environ["SUITE_BIN"] = os.path.abspath(opts.bin)
 
     failed = total = 0
     for path in opts.tables:

@@ -10,6 +10,10 @@ import tempfile
 
 PROG = "matrix-tool"
 
+# The word size of the program under test (from its ELF header): what a shape can address depends on it.
+with open(os.path.join(os.environ.get("SUITE_BIN", "."), PROG), "rb") as elf:
+    WORD_BITS = 64 if elf.read(5)[4] == 2 else 32
+
 folder = tempfile.mkdtemp(prefix="matrix-tool-cases.")
 atexit.register(shutil.rmtree, folder, ignore_errors=True)
 
@@ -101,10 +105,11 @@ CASES = [
          stdout=f"Not 1x2 values in {inf}Can't make X\n"),
     dict(name="values after the last ignored", args=["add", extra, extra],
          stdout="Matrix X\n7\nMatrix Y\n7\nadd(X,Y)\n14\n"),
-    # A shape alone must not cost memory: this one would need 4 EiB at once, a request that the
-    # sanitizer build stops on.
+    # A shape alone must not cost memory: this one would need 4 EiB at once on a 64-bit build, a
+    # request that the sanitizer build stops on; a 32-bit build cannot address it at all.
     dict(name="huge shape with few values", args=["add", matrix_file("huge", "1073741824 536870912\n1 2 3\n"), a],
-         status=1, stdout=f"Not 1073741824x536870912 values in {folder}/hugeCan't make X\n"),
+         status=1, stdout=(f"Not 1073741824x536870912 values in {folder}/hugeCan't make X\n" if WORD_BITS == 64 else
+                           f"Shape 1073741824x536870912 in {folder}/huge is too large\nCan't make X\n")),
     dict(name="shape whose size overflows", args=["add", matrix_file("overflow", "2147483647 2147483647\n1\n"), a],
          status=1, stdout=f"Shape 2147483647x2147483647 in {folder}/overflow is too large\nCan't make X\n"),
     dict(name="whole numbers without decimals, others aligned",
