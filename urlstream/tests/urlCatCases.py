@@ -1,0 +1,43 @@
+"""url-cat on local files and file:// URLs (the HTTP runs are in urlCatHttp.py)."""
+import atexit
+import os
+import random
+import shutil
+import tempfile
+
+PROG = "url-cat"
+
+folder = tempfile.mkdtemp(prefix="url-cat-cases-")
+atexit.register(shutil.rmtree, folder, True)
+
+
+def put(name, data):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
+rng = random.Random(5)
+LINES = b"first\n\nthird, with no newline"
+BINARY = bytes(rng.randrange(256) for _ in range(200000))  # zero bytes included
+LONG = b"".join(b"x" * rng.randrange(30000) + b"\n" for _ in range(40))  # lines longer than a read
+
+lines = put("lines.txt", LINES)
+binary = put("binary.bin", BINARY)
+long_lines = put("long.txt", LONG)
+missing = "file://" + folder + "/missing"
+USAGE = "usage: url-cat [-b] NAME...\n"
+
+CASES = [
+    {"name": "local file, lines", "args": [lines], "stdout": LINES},
+    {"name": "file:// URL, lines", "args": ["file://" + lines], "stdout": LINES},
+    {"name": "lines longer than one read", "args": ["file://" + long_lines, long_lines], "stdout": LONG * 2},
+    {"name": "blocks keep zero bytes", "args": ["-b", "file://" + binary, binary], "stdout": BINARY * 2},
+    {"name": "names in order, a missing one reported",
+     "args": [lines, missing, "file://" + lines],
+     "stdout": LINES * 2, "stderr": f"url-cat: cannot open {missing}\n", "status": 1},
+    {"name": "-- ends the options", "args": ["-b", "--", lines], "stdout": LINES},
+    {"name": "no names", "args": ["-b"], "stderr": USAGE, "status": 1},
+    {"name": "unknown option", "args": ["-x", lines], "stderr": USAGE, "status": 1},
+]
