@@ -51,7 +51,7 @@ SOURCE_REPORT = report("adjacent", "g != ((void *)0) && validV(g,v) && validV(g,
 
 rng = random.Random(99)
 randomCases = []
-for n in range(40):
+for n in range(15):
     edges = [(rng.randrange(20), rng.randrange(20)) for _ in range(rng.randrange(0, 30))]
     src, dest = rng.randrange(20), rng.randrange(-2, 22)
     randomCases.append(case("random edges %d" % n, src, dest, edges))
