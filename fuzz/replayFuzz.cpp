@@ -1,0 +1,78 @@
+// The game driver's play parser: pursuit-replay's main reads the plays from stdin in memory,
+// and replayPlays runs on the same text so that the state it builds can be checked: the round and
+// the player to move follow from the number of plays, every location is a place, a move value or
+// -1, and the place catalogue answers Connections for each of them. A refused text must come with
+// a description of the play that was refused.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "fuzzSupport.h"
+
+#define main fuzzed_main
+#include "pursuitReplay.cpp"
+#undef main
+
+namespace {
+
+int countPlays(const std::string &text) {
+    int plays = 0;
+    bool inPlay = false;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+        if (!blank && !inPlay) plays++;
+        inPlay = !blank;
+    }
+    return plays;
+}
+
+bool knownValue(int id) { return id == NOWHERE || (id >= MIN_PLACE && id <= MAX_PLACE) || (id >= CITY_UNKNOWN && id <= TELEPORT); }
+
+void checkConnections(int from) {
+    int count = -1;
+    LocationID *to = Connections(366, 0, static_cast<LocationID>(from), true, true, true, &count);
+    fuzzing::check(to != nullptr && count >= 0, "Connections gave no list");
+    fuzzing::check(count == 0 || (from >= MIN_PLACE && from <= MAX_PLACE), "Connections left a non-place");
+    for (int i = 0; i < count; i++) {
+        fuzzing::check(to[i] >= MIN_PLACE && to[i] <= MAX_PLACE, "Connections reached a non-place");
+        fuzzing::check(i == 0 || to[i - 1] < to[i], "Connections' list is not ascending");
+    }
+    std::free(to);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    int status;
+    {
+        fuzzing::InputStream input(data, size);
+        fuzzing::StandardStreams streams(input.get());
+        status = fuzzing::runMain(fuzzed_main, {"pursuit-replay"});
+    }
+
+    const std::string plays(reinterpret_cast<const char *>(data), size);
+    const std::string text = plays.c_str();  // as far as the first NUL byte
+    ReplayError error{};
+    GameView gv = replayPlays(text.c_str(), &error);
+    const bool hasNul = std::memchr(data, 0, size) != nullptr;
+    fuzzing::check(status == (hasNul || gv == nullptr ? 1 : 0), "pursuit-replay's status does not fit its plays");
+
+    const int count = countPlays(text);
+    if (gv == nullptr) {
+        fuzzing::check(error.play >= 1 && error.play <= count && error.line >= 1 && error.column >= 1,
+                       "replayPlays refused a play it cannot place");
+        fuzzing::check(std::memchr(error.message, '\0', sizeof error.message) != nullptr && error.message[0] != '\0',
+                       "replayPlays gave no reason");
+        return 0;
+    }
+    fuzzing::check(gv->round == count / NUM_PLAYERS && gv->currentPl == count % NUM_PLAYERS,
+                   "replayPlays lost count of the plays");
+    for (const pView player : gv->players) {
+        fuzzing::check(knownValue(player->location), "a player stands at an unknown value");
+        checkConnections(player->location);
+        for (int entry : player->loc_history) fuzzing::check(knownValue(entry), "a trail holds an unknown value");
+    }
+    disposeGame(gv);
+    return 0;
+}
