@@ -1,9 +1,9 @@
 // make-pref: prints the keys 1 to max in the pre-order of the balanced search tree over them, so
 // that inserting them in that order as leaves rebuilds the balanced tree.
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
+#include "argToInt.h"
 #include "fastOutput.h"
 
 namespace {
@@ -22,19 +22,10 @@ void gen(int lo, int hi) {
     if (mid < hi) gen(mid + 1, hi);  // mid + 1 would overflow when mid is INT_MAX
 }
 
-// atoi's reading (white space, sign, digits, 0 without digits), with a value beyond the int
-// range held at the nearest end of it, as atoi does where long is 32 bits wide.
-int toInt(const char *text) {
-    const long value = std::strtol(text, nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    const int max = argc > 1 ? toInt(argv[1]) : 63;
+    const int max = argc > 1 ? argToInt(argv[1]) : 63;
     gen(1, max);
     out.flush();
     return 0;

@@ -1,5 +1,6 @@
 // IntList: a singly linked list with ordered insertion and its consistency check.
 #include "IntList.h"
+#include "IntListRep.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,17 +9,6 @@
 #include "fastOutput.h"
 #include "readInt.h"
 #include "suiteAssert.h"
-
-struct IntListNode {
-    int value;
-    IntListNode *next;
-};
-
-struct IntListRep {
-    int size;
-    IntListNode *first;
-    IntListNode *last;
-};
 
 namespace {
 

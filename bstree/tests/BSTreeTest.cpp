@@ -3,12 +3,10 @@
 // assertion reports.
 #include "BSTree.h"
 #include "countEven.h"
+#include "testSupport.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -296,21 +294,6 @@ TEST(BSTree, RebalanceMakesFullTreesPerfect) {
     }
 }
 
-// Runs body on a thread whose stack is 1 MiB, the size `ulimit -s 1024` gives a program.
-void onSmallStack(std::function<void()> body) {
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 1 << 20);
-    pthread_t thread;
-    auto run = [](void *f) -> void * {
-        (*static_cast<std::function<void()> *>(f))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, run, &body), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-}
-
 // A chain of the keys from..to (ascending: each key the right child of the one before),
 // linked directly: inserting sorted keys would take quadratic time.
 BSTree chain(int from, int to) {
@@ -327,7 +310,7 @@ BSTree chain(int from, int to) {
 constexpr int kDeep = 100000;
 
 TEST(BSTreeDeep, EveryOperationWorksOnLongChainsWithASmallStack) {
-    onSmallStack([] {
+    suite_test::onStack(1 << 20, [] {
         for (bool ascending : {true, false}) {
             SCOPED_TRACE(ascending ? "right chain" : "left chain");
             BSTree t = ascending ? chain(1, kDeep) : chain(kDeep, 1);
@@ -390,25 +373,10 @@ TEST(BSTreeDeathTest, PartitionRankOutOfRange) {
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SUITE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SUITE_ASAN 1
-#endif
-#endif
-
 #ifndef SUITE_ASAN
 // Caps the address space a little above what the process uses, then fills it with nodes.
 [[noreturn]] void exhaustMemoryWithNodes() {
-    long pages = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-        std::fclose(f);
-    }
-    const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (32 << 20);
-    const rlimit limit{cap, cap};
-    setrlimit(RLIMIT_AS, &limit);
+    suite_test::capAddressSpace();
     for (;;) newNode(1);
 }
 #endif

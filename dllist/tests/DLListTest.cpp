@@ -1,5 +1,6 @@
 // The DLList module: reading, writing, current-node deletion and the validator's verdicts.
 #include "DLList.h"
+#include "listFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,6 @@
 #include <vector>
 
 namespace {
-
-DLList listOf(const std::vector<int> &values) {
-    DLList L = newDLList();
-    for (int v : values) DLListAppend321(L, v);
-    L->curr = L->first;
-    return L;
-}
-
-std::vector<int> valuesOf(DLList L) {
-    std::vector<int> out;
-    for (DLListNode *p = L->first; p != nullptr; p = p->next) out.push_back(p->value);
-    return out;
-}
 
 std::string written(DLList L) {
     char *text = nullptr;

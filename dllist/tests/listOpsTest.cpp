@@ -6,23 +6,11 @@
 #include <vector>
 
 #include "DLList.h"
+#include "listFixture.h"
 #include "getPeaks.h"
 #include "removeValue.h"
 
 namespace {
-
-DLList listOf(const std::vector<int> &values) {
-    DLList L = newDLList();
-    for (int v : values) DLListAppend321(L, v);
-    L->curr = L->first;
-    return L;
-}
-
-std::vector<int> valuesOf(DLList L) {
-    std::vector<int> out;
-    for (DLListNode *p = L->first; p != nullptr; p = p->next) out.push_back(p->value);
-    return out;
-}
 
 bool valid(DLList L) {
     testing::internal::CaptureStderr();

@@ -1,10 +1,9 @@
 // The adjacency-matrix graph: edge counting and printing after each kind of change, the
 // adjacency and vertex checks, and every assertion report.
 #include "Graph.h"
+#include "testSupport.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -109,28 +108,6 @@ TEST(Graph, ValidVertices) {
     freeGraph(g);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SUITE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SUITE_ASAN 1
-#endif
-#endif
-
-#ifndef SUITE_ASAN
-// Caps the address space a little above what the process uses, so that large rows fail.
-void capAddressSpace() {
-    long pages = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
-        std::fclose(f);
-    }
-    const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (32 << 20);
-    const rlimit limit{cap, cap};
-    setrlimit(RLIMIT_AS, &limit);
-}
-#endif
-
 TEST(GraphDeathTest, EveryPreconditionIsAnAssertion) {
     struct Case {
         const char *name;
@@ -155,9 +132,9 @@ TEST(GraphDeathTest, EveryPreconditionIsAnAssertion) {
         {"free no graph", [](Graph) { freeGraph(nullptr); }, "freeGraph: Assertion `g != \\(\\(void \\*\\)0\\)'"},
 #ifndef SUITE_ASAN
         // The address sanitizer reports failed allocations itself.
-        {"row table too large", [](Graph) { capAddressSpace(); newGraph(INT_MAX); },
+        {"row table too large", [](Graph) { suite_test::capAddressSpace(); newGraph(INT_MAX); },
          "newGraph: Assertion `g->edges != \\(\\(void \\*\\)0\\)'"},
-        {"rows too large", [](Graph) { capAddressSpace(); newGraph(200000); },
+        {"rows too large", [](Graph) { suite_test::capAddressSpace(); newGraph(200000); },
          "newGraph: Assertion `g->edges\\[i\\] != \\(\\(void \\*\\)0\\)'"},
 #endif
     };

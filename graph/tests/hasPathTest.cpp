@@ -1,9 +1,9 @@
 // hasPath against a plain breadth-first search on random graphs, the cases around cycles and
 // the start vertex, and a long path on a small stack.
 #include "hasPath.h"
+#include "testSupport.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <deque>
 #include <functional>
@@ -104,17 +104,7 @@ TEST(HasPath, LongPathOnASmallStack) {
         EXPECT_EQ(hasPath(g, vertices - 1, 0), 1);
         EXPECT_EQ(hasPath(g, 0, vertices - 1), 0);
     };
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 64 << 10);
-    pthread_t thread;
-    auto run = [](void *f) -> void * {
-        (*static_cast<std::function<void()> *>(f))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attr, run, &body), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    suite_test::onStack(64 << 10, body);
     freeGraph(g);
 }
 

@@ -1,6 +1,7 @@
 // The IntList module: ordered insertion exactly as specified by its placement rules, deletion,
 // the consistency check on damaged records, and the sorted copy against repeated insertion.
 #include "IntList.h"
+#include "IntListRep.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-// The record layout, to damage lists on purpose (the module keeps it private).
-struct IntListNode {
-    int value;
-    IntListNode *next;
-};
-struct IntListRep {
-    int size;
-    IntListNode *first;
-    IntListNode *last;
-};
 
 namespace {
 
