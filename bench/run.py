@@ -58,14 +58,15 @@ def make_inputs(folder):
     return files
 
 
-# name, program command, peer command (shell), input, goal (max ratio), memory goal (bytes/int)
+# name, program command, peer command (shell), input, goal (max ratio), memory goal (bytes/int),
+# and whether the peer prints the same bytes (wc and seq are only yardsticks of speed)
 ROWS = [
-    ("use-intlist", ["use-intlist"], "tr ' ' '\\n' | LC_ALL=C sort -n", "random", 0.75, 80),
-    ("get-peaks", ["get-peaks"], "awk '" + AWK_PEAKS + "'", "small", 0.25, 48),
-    ("remove-value", ["remove-value"], "awk '" + AWK_REMOVE + "'", "value-small", 0.25, 48),
-    ("count-even", ["count-even"], "awk '" + AWK_COUNT_EVEN + "'", "random", 0.4, None),
-    ("get-peaks vs wc -w", ["get-peaks"], "wc -w", "random", 4.0, None),
-    ("make-pref 1000000", ["make-pref", "1000000"], "seq 1000000", "none", 2.0, None),
+    ("use-intlist", ["use-intlist"], "tr ' ' '\\n' | LC_ALL=C sort -n", "random", 0.75, 80, True),
+    ("get-peaks", ["get-peaks"], "awk '" + AWK_PEAKS + "'", "small", 0.25, 48, True),
+    ("remove-value", ["remove-value"], "awk '" + AWK_REMOVE + "'", "value-small", 0.25, 48, True),
+    ("count-even", ["count-even"], "awk '" + AWK_COUNT_EVEN + "'", "random", 0.4, None, True),
+    ("get-peaks vs wc -w", ["get-peaks"], "wc -w", "random", 4.0, None, False),
+    ("make-pref 1000000", ["make-pref", "1000000"], "seq 1000000", "none", 2.0, None, False),
 ]
 
 
@@ -101,7 +102,7 @@ def main():
     failed = False
     with tempfile.TemporaryDirectory() as folder:
         inputs = make_inputs(folder)
-        for name, cmd, peer, inp, goal, mem_goal in ROWS:
+        for name, cmd, peer, inp, goal, mem_goal, same_output in ROWS:
             if opts.only not in name:
                 continue
             prog = [os.path.join(opts.bin, cmd[0])] + cmd[1:]
@@ -113,7 +114,7 @@ def main():
                 best = min(best, t)
                 tp, peer_out = run_once(peer, True, inputs[inp])
                 best_peer = min(best_peer, tp)
-                if "wc" not in peer:
+                if same_output:
                     same = same and out == peer_out
             ratio = best / best_peer
             per_int = peak / N if inp != "none" else None

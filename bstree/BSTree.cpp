@@ -158,6 +158,37 @@ BSTree BSTreeInsert(BSTree t, int v) {
     return t;
 }
 
+BSTree BSTreeInsertAll(BSTree t, const int *keys, int n) {
+    if (t != nullptr) {
+        for (int i = 0; i < n; i++) t = BSTreeInsert(t, keys[i]);
+        return t;
+    }
+    // Inserting leaves in turn puts a key above every key inserted after it on its path: the tree
+    // is the one whose in-order is the keys sorted and in which each node came before all nodes
+    // below it (a min-heap on the time of insertion). Sorting by key, with the first occurrence of
+    // a repeated key standing for it, and one pass with a stack of the right spine build it.
+    std::vector<std::pair<int, int>> byKey;  // (key, time of its first insertion)
+    byKey.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; i++) byKey.emplace_back(keys[i], i);
+    std::sort(byKey.begin(), byKey.end());
+
+    std::vector<std::pair<BSTNode *, int>> spine;  // right spine of the tree built so far
+    for (std::size_t i = 0; i < byKey.size(); i++) {
+        if (i > 0 && byKey[i].first == byKey[i - 1].first) continue;  // a duplicate is dropped
+        auto [key, time] = byKey[i];
+        BSTNode *node = newNode(key);
+        BSTNode *below = nullptr;
+        while (!spine.empty() && spine.back().second > time) {
+            below = spine.back().first;
+            spine.pop_back();
+        }
+        node->leftChild = below;
+        if (!spine.empty()) spine.back().first->rightChild = node;
+        spine.emplace_back(node, time);
+    }
+    return spine.empty() ? nullptr : spine.front().first;
+}
+
 BSTree joinBSTrees(BSTree t1, BSTree t2) {
     if (t1 == nullptr) return t2;
     if (t2 == nullptr) return t1;

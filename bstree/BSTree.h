@@ -61,6 +61,11 @@ int BSTreeSearch(BSTree t, int v);
  * nothing is allocated. Never rebalances. */
 BSTree BSTreeInsert(BSTree t, int v);
 
+/* The root of the tree that inserting keys[0], ..., keys[n-1] one by one with BSTreeInsert into t
+ * gives: the same nodes in the same shape. Into an empty tree it builds that shape directly in
+ * O(n log n) time, whatever the order of the keys, allocating the nodes in key order. */
+BSTree BSTreeInsertAll(BSTree t, const int *keys, int n);
+
 /* The root of one tree holding all nodes of t1 and t2; every key of t1 must be smaller than
  * every key of t2 (not checked). The smallest node of t2 becomes the root. */
 BSTree joinBSTrees(BSTree t1, BSTree t2);

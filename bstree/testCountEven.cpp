@@ -1,5 +1,6 @@
 // count-even: reads integers into a search tree, echoes them and prints how many keys are even.
 #include <cstdio>
+#include <vector>
 
 #include "BSTree.h"
 #include "countEven.h"
@@ -10,14 +11,18 @@ int main() {
     BSTree t = newBSTree();
     suite::OutBuffer out(stdout);
 
+    // Every key is echoed as it is read; nothing is seen before the end of the input anyway, so
+    // the keys go into the tree together, in input order, which builds the same tree faster.
     out.put("Inserted Keys: ");
+    std::vector<int> keys;
     int v;
     while (readInt(stdin, &v) == 1) {
-        t = BSTreeInsert(t, v);
+        keys.push_back(v);
         out.put(' ');
         out.put(v);
         out.put(", ");
     }
+    t = BSTreeInsertAll(t, keys.data(), static_cast<int>(keys.size()));
     out.put('\n');
 
     out.put("countEven is: ");

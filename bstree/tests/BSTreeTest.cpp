@@ -241,6 +241,27 @@ TEST(BSTree, MatchesStdSetOverRandomOperations) {
     EXPECT_EQ(t, nullptr);
 }
 
+TEST(BSTree, InsertAllBuildsTheShapeOfInsertingInTurn) {
+    std::mt19937 rng(77);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<int> keys(rng() % 60);
+        const int spread = round % 3 == 0 ? 10 : 1000;  // many repeats, or few
+        for (int &k : keys) k = static_cast<int>(rng() % spread) - spread / 2;
+        if (round % 7 == 0) std::sort(keys.begin(), keys.end());  // a chain
+        BSTree one = build(keys);
+        BSTree all = BSTreeInsertAll(newBSTree(), keys.data(), static_cast<int>(keys.size()));
+        ASSERT_EQ(shape(all), shape(one)) << "round " << round;
+        BSTree more = BSTreeInsertAll(all, keys.data(), static_cast<int>(keys.size()) / 2);
+        EXPECT_EQ(shape(more), shape(one));  // into a tree: the keys are there already
+        freeBSTree(more);
+        freeBSTree(one);
+    }
+    const int extremes[] = {0, INT_MAX, INT_MIN, INT_MAX, -1};
+    BSTree t = BSTreeInsertAll(nullptr, extremes, 5);
+    EXPECT_EQ(shape(t), shape(build({0, INT_MAX, INT_MIN, -1})));
+    freeBSTree(t);
+}
+
 std::vector<int> shuffled(int n, std::mt19937 &rng) {
     std::vector<int> keys(n);
     std::iota(keys.begin(), keys.end(), 1);
