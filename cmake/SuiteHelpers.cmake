@@ -9,7 +9,12 @@ function(suite_install_library name)
   cmake_parse_arguments(ARG "" "" "REQUIRES" ${ARGN})
   target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${SUITE_INCLUDE_DIR}>)
   install(TARGETS ${name} EXPORT ${PROJECT_NAME}Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  file(GLOB headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # Every header of the folder is public but those its CMakeLists.txt names in
+  # SUITE_INTERNAL_HEADERS (records or helpers shared only with the folder's own tests).
+  file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(SUITE_INTERNAL_HEADERS)
+    list(REMOVE_ITEM headers ${SUITE_INTERNAL_HEADERS})
+  endif()
   install(FILES ${headers} DESTINATION ${SUITE_INCLUDE_DIR})
 
   set(requires "")
