@@ -1,5 +1,6 @@
-// The input path of count-even (integers inserted as keys, then countEven) followed by the tree
-// operations on keys the input chooses. After the keys, each letter is one operation, most with
+// The input path of count-even (the integers built into a tree at once by BSTreeInsertAll, which
+// must give exactly the tree that inserting them in turn gives, then countEven) followed by the
+// tree operations on keys the input chooses. After the keys, each letter is one operation, most with
 // an integer argument:
 //   i K insert K    d K delete K    s K search K    p R partition at rank R (taken modulo the size)
 //   b   rebalance   l   rotate left r   rotate right
@@ -67,6 +68,23 @@ std::unordered_map<const BSTNode *, int> subtreeSizes(BSTree t) {
     return size;
 }
 
+// Same keys in the same shape, compared without recursion.
+bool sameShape(BSTree a, BSTree b) {
+    std::vector<std::pair<BSTree, BSTree>> stack{{a, b}};
+    while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        if (x == nullptr || y == nullptr) {
+            if (x != y) return false;
+            continue;
+        }
+        if (x->key != y->key) return false;
+        stack.emplace_back(x->leftChild, y->leftChild);
+        stack.emplace_back(x->rightChild, y->rightChild);
+    }
+    return true;
+}
+
 void checkTree(BSTree t, const std::set<int> &model, const char *operation) {
     const Shape shape = inspect(t);
     fuzzing::check(std::vector<int>(model.begin(), model.end()) == shape.keys, operation);
@@ -83,14 +101,16 @@ void checkTree(BSTree t, const std::set<int> &model, const char *operation) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     fuzzing::InputStream input(data, size);
     FILE *in = input.get();
-    BSTree t = newBSTree();
-    std::set<int> model;
+    std::vector<int> keys;
     int v;
-    while (readInt(in, &v) == 1) {
-        t = BSTreeInsert(t, v);
-        model.insert(v);
-    }
-    checkTree(t, model, "BSTreeInsert broke the tree");
+    while (readInt(in, &v) == 1) keys.push_back(v);
+    BSTree t = BSTreeInsertAll(newBSTree(), keys.data(), static_cast<int>(keys.size()));
+    BSTree inTurn = newBSTree();
+    for (int k : keys) inTurn = BSTreeInsert(inTurn, k);
+    fuzzing::check(sameShape(t, inTurn), "BSTreeInsertAll built another tree than inserting in turn");
+    freeBSTree(inTurn);
+    std::set<int> model(keys.begin(), keys.end());
+    checkTree(t, model, "BSTreeInsertAll broke the tree");
 
     int c;
     while ((c = std::getc(in)) != EOF) {

@@ -17,6 +17,7 @@ fi
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz >/dev/null
 cmake --build build-fuzz -j2 >/dev/null
 
+rm -rf build-fuzz/findings
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=()
