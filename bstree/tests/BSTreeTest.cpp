@@ -258,7 +258,9 @@ TEST(BSTree, InsertAllBuildsTheShapeOfInsertingInTurn) {
     }
     const int extremes[] = {0, INT_MAX, INT_MIN, INT_MAX, -1};
     BSTree t = BSTreeInsertAll(nullptr, extremes, 5);
-    EXPECT_EQ(shape(t), shape(build({0, INT_MAX, INT_MIN, -1})));
+    BSTree expected = build({0, INT_MAX, INT_MIN, -1});
+    EXPECT_EQ(shape(t), shape(expected));
+    freeBSTree(expected);
     freeBSTree(t);
 }
 
