@@ -5,17 +5,13 @@
 
 namespace {
 
-constexpr bool isSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 constexpr bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
 extern "C" int readInt(FILE *in, int *out) {
     int c = getc_unlocked(in);
-    while (isSpace(c)) c = getc_unlocked(in);
+    while (readIntIsSpace(c)) c = getc_unlocked(in);
     if (c == EOF) return EOF;
 
     bool negative = false;

@@ -65,9 +65,9 @@ def diff(expected, actual):
     return "    " + out.replace("\n", "\n    ")
 
 
-def run_case(case, bindir, default_prog, wrapper, valgrind):
+def run_case(case, bindir, default_prog, valgrind):
     prog = case.get("prog", default_prog)
-    cmd = wrapper + [os.path.join(bindir, prog)] + [str(a) for a in case.get("args", [])]
+    cmd = [os.path.join(bindir, prog)] + [str(a) for a in case.get("args", [])]
     stack = case.get("stack_kib")
     log = None
     if valgrind:
@@ -127,14 +127,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", required=True, help="folder holding the programs")
     parser.add_argument("--prog", help="run the table against this program instead of its own")
-    parser.add_argument("--wrap", default="", help="command to run each program under")
     parser.add_argument("--valgrind", action="store_true", help="check every run with valgrind's memcheck")
     parser.add_argument("--max-input", type=int, default=200000,
                         help="with --valgrind, skip cases with more input than this many bytes")
     parser.add_argument("-k", default="", help="only cases whose name contains this text")
     parser.add_argument("tables", nargs="+")
     opts = parser.parse_args()
-    wrapper = opts.wrap.split()
     os.environ["SUITE_BIN"] = os.path.abspath(opts.bin)
 
     failed = total = 0
@@ -150,7 +148,7 @@ def main():
                 case = dict(case, prog=opts.prog)
             total += 1
             try:
-                problems = run_case(case, opts.bin, default_prog, wrapper, opts.valgrind)
+                problems = run_case(case, opts.bin, default_prog, opts.valgrind)
             except subprocess.TimeoutExpired:
                 problems = ["  timed out"]
             if problems:

@@ -2,6 +2,7 @@
 #include "Matrix.h"
 
 #include "fastOutput.h"
+#include "readInt.h"
 #include "suiteAssert.h"
 
 #include <algorithm>
@@ -31,18 +32,14 @@ std::size_t valueCount(const _matrix_rep *m) {
 
 double valueAt(const _matrix_rep *m, std::size_t i) { return m->values ? m->values[i] : 0.0; }
 
-constexpr bool isSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Reads the next white-space separated token into *out; false at end of input or when the token
 // is not a finite real number.
 bool readValue(FILE *in, std::string &token, double *out) {
     int c = getc_unlocked(in);
-    while (isSpace(c)) c = getc_unlocked(in);
+    while (readIntIsSpace(c)) c = getc_unlocked(in);
     if (c == EOF) return false;
     token.clear();
-    while (c != EOF && !isSpace(c)) {
+    while (c != EOF && !readIntIsSpace(c)) {
         token += static_cast<char>(c);
         c = getc_unlocked(in);
     }
