@@ -70,8 +70,8 @@ extern "C" {
 
 BSTNode *newNode(int v) {
     auto *node = static_cast<BSTNode *>(std::malloc(sizeof(BSTNode)));
-    // The report names the node the way the C original does; `new` cannot be a C++ variable.
-    if (node == nullptr) __assert_fail("new != ((void *)0)", SUITE_SOURCE_NAME, __LINE__, __func__);
+    // The report names the node `new`, which cannot be a C++ variable; the text is reported as written.
+    SUITE_ASSERT_TEXT(node != nullptr, "new != ((void *)0)");
     node->key = v;
     node->leftChild = nullptr;
     node->rightChild = nullptr;

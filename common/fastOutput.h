@@ -4,20 +4,32 @@
 // An OutBuffer owns nothing but its block; it flushes when the block fills, on flush(), and when
 // it goes out of scope. Anything else written to the same stream must come after a flush, so a
 // function that prints through an OutBuffer keeps it local and lets it flush before returning.
+//
+// A block that cannot be written ends the output there. A program's own buffer (made with
+// exitOnWriteError) then reports the write error and exits 1 at once, so that a long output stops
+// at the first failed write; a library's buffer drops what follows and leaves the stream's error
+// flag set for its caller, as a failed fprintf would.
 #ifndef SUITE_FASTOUTPUT_H
 #define SUITE_FASTOUTPUT_H
 
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "programEnd.h"
 
 namespace suite {
 
 class OutBuffer {
 public:
+    struct ExitOnWriteError {};
+    static constexpr ExitOnWriteError exitOnWriteError{};
+
     explicit OutBuffer(FILE *out) : out_(out) {}
+    OutBuffer(FILE *out, ExitOnWriteError) : out_(out), exitOnError_(true) {}
     OutBuffer(const OutBuffer &) = delete;
     OutBuffer &operator=(const OutBuffer &) = delete;
     ~OutBuffer() { flush(); }
@@ -31,7 +43,7 @@ public:
         if (text.size() > sizeof block_ - used_) {
             flush();
             if (text.size() > sizeof block_) {
-                fwrite_unlocked(text.data(), 1, text.size(), out_);
+                write(text.data(), text.size());
                 return;
             }
         }
@@ -45,12 +57,22 @@ public:
     }
 
     void flush() {
-        if (used_ > 0) fwrite_unlocked(block_, 1, used_, out_);
+        if (used_ > 0) write(block_, used_);
         used_ = 0;
     }
 
 private:
+    void write(const char *data, std::size_t size) {
+        if (failed_) return;
+        if (fwrite_unlocked(data, 1, size, out_) == size) return;
+        failed_ = true;
+        if (exitOnError_) writeFailed(errno);
+        noteWriteError(errno);
+    }
+
     FILE *out_;
+    bool exitOnError_ = false;
+    bool failed_ = false;
     std::size_t used_ = 0;
     char block_[1 << 16];
 };

@@ -10,11 +10,23 @@
  *     the expression in the form the report must show, e.g. SUITE_ASSERT(L != ((void *)0)).
  * SUITE_ASSERT_TEXT(expr, text) reports text instead, for a report whose expression cannot be
  * written in C++ as it reads (a variable called new, say).
+ * The report is formatted in a fixed buffer and written straight to descriptor 2, so it appears
+ * in full even when memory is gone (the C library's own report then degrades to "Unexpected
+ * error.").
  * Usable from C and C++. */
 #ifndef SUITE_ASSERT_H
 #define SUITE_ASSERT_H
 
-#include <assert.h> /* declares __assert_fail */
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void suiteAssertFail(const char *expr, const char *file, unsigned line, const char *function)
+    __attribute__((noreturn, cold));
+
+#ifdef __cplusplus
+}
+#endif
 
 #if defined(__FILE_NAME__)
 #define SUITE_SOURCE_NAME __FILE_NAME__
@@ -23,9 +35,9 @@
 #endif
 
 #define SUITE_ASSERT(expr) \
-    ((expr) ? (void)0 : __assert_fail(#expr, SUITE_SOURCE_NAME, __LINE__, __func__))
+    ((expr) ? (void)0 : suiteAssertFail(#expr, SUITE_SOURCE_NAME, __LINE__, __func__))
 
 #define SUITE_ASSERT_TEXT(expr, text) \
-    ((expr) ? (void)0 : __assert_fail(text, SUITE_SOURCE_NAME, __LINE__, __func__))
+    ((expr) ? (void)0 : suiteAssertFail(text, SUITE_SOURCE_NAME, __LINE__, __func__))
 
 #endif

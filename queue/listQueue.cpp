@@ -88,7 +88,7 @@ void CheckQueueListValue(Queue q, int i) {
     if (q->front == nullptr) {
         // An empty queue has no newest node to compare: the check fails as it would on a
         // wrong item, without reading the stale rear.
-        __assert_fail("curr->item==i", SUITE_SOURCE_NAME, __LINE__, __func__);
+        SUITE_ASSERT_TEXT(false, "curr->item==i");
     }
     const QueueNode *curr = q->rear;
     SUITE_ASSERT(curr->item==i);

@@ -1,0 +1,96 @@
+// Failure endings shared by the programs: see programEnd.h.
+#include "programEnd.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+namespace {
+
+int lastWriteError = 0;
+
+// Appends text to a fixed line, truncating rather than allocating.
+struct Line {
+    char text[512];
+    size_t used = 0;
+    void add(const char *s) {
+        while (*s != '\0' && used < sizeof text - 1) text[used++] = *s++;
+    }
+};
+
+void writeAll(int fd, const char *p, size_t n) {
+    while (n > 0) {
+        const ssize_t done = write(fd, p, n);
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        p += done;
+        n -= static_cast<size_t>(done);
+    }
+}
+
+int writeErrorReason(int errnum) {
+    if (errnum != 0) return errnum;
+    if (lastWriteError != 0) return lastWriteError;
+    return EIO;
+}
+
+}  // namespace
+
+extern "C" void reportFailure(const char *what, int errnum) {
+    Line line;
+    line.add(program_invocation_short_name);
+    line.add(": ");
+    line.add(what);
+    if (errnum != 0) {
+        char reason[128];
+        line.add(": ");
+        line.add(strerror_r(errnum, reason, sizeof reason));
+    }
+    line.add("\n");
+    writeAll(2, line.text, line.used);
+}
+
+extern "C" void noteWriteError(int errnum) {
+    if (lastWriteError == 0) lastWriteError = errnum != 0 ? errnum : EIO;
+}
+
+extern "C" void writeFailed(int errnum) {
+    reportFailure("write error", writeErrorReason(errnum));
+    // Nothing more may reach the failed descriptor when the C library closes its streams.
+    _exit(1);
+}
+
+extern "C" void checkOutput(void) {
+    if (ferror_unlocked(stdout)) writeFailed(0);
+}
+
+extern "C" void finishOutput(void) {
+    errno = 0;
+    if (fflush(stdout) != 0) writeFailed(errno);
+    if (ferror(stdout)) writeFailed(0);
+    errno = 0;
+    // A close that fails (a full disk on NFS, say) loses output just as a failed write does.
+    if (fclose(stdout) != 0 && errno != EBADF) writeFailed(errno);
+}
+
+extern "C" void checkInput(FILE *in) {
+    if (in != nullptr && ferror(in)) {
+        // The stream keeps no reason; a read that fails again gives it.
+        char probe;
+        errno = 0;
+        const int fd = fileno(in);
+        int reason = EIO;
+        if (fd >= 0 && read(fd, &probe, 1) < 0 && errno != 0) reason = errno;
+        reportFailure("read error", reason);
+        _exit(1);
+    }
+}
+
+extern "C" void outOfMemory(void) {
+    char reason[128];
+    reportFailure(strerror_r(ENOMEM, reason, sizeof reason), 0);
+    _exit(1);
+}
