@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
+#include "checkedVector.h"
 #include "fastOutput.h"
 #include "suiteAssert.h"
 
@@ -23,7 +23,7 @@ template <bool Reverse, class Visit>
 void walkInOrder(BSTree t, Visit visit) {
     auto nearChild = [](BSTNode *n) { return Reverse ? n->rightChild : n->leftChild; };
     auto farChild = [](BSTNode *n) { return Reverse ? n->leftChild : n->rightChild; };
-    std::vector<std::pair<BSTNode *, int>> pending;
+    suite::CheckedVector<std::pair<BSTNode *, int>> pending;
     BSTNode *cur = t;
     int depth = 0;
     while (cur != nullptr || !pending.empty()) {
@@ -48,7 +48,7 @@ BSTree liftRank(BSTree t, int i) {
         return false;
     });
 
-    std::vector<BSTNode *> ancestors;  // root first
+    suite::CheckedVector<BSTNode *> ancestors;  // root first
     for (BSTNode *n = t; n != target; n = target->key < n->key ? n->leftChild : n->rightChild) {
         ancestors.push_back(n);
     }
@@ -97,7 +97,7 @@ void freeBSTree(BSTree t) {
 void showBSTree(BSTree t) { showBSTreeR(t, 0); }
 
 void showBSTreeR(BSTree t, int depth) {
-    static const std::string tabs(4096, '\t');
+    static constexpr std::string_view tabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
     suite::OutBuffer out(stdout);
     walkInOrder<true>(t, [&](BSTNode *n, int nodeDepth) {
         // A negative starting depth indents the levels it covers by nothing.
@@ -167,12 +167,12 @@ BSTree BSTreeInsertAll(BSTree t, const int *keys, int n) {
     // is the one whose in-order is the keys sorted and in which each node came before all nodes
     // below it (a min-heap on the time of insertion). Sorting by key, with the first occurrence of
     // a repeated key standing for it, and one pass with a stack of the right spine build it.
-    std::vector<std::pair<int, int>> byKey;  // (key, time of its first insertion)
+    suite::CheckedVector<std::pair<int, int>> byKey;  // (key, time of its first insertion)
     byKey.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; i++) byKey.emplace_back(keys[i], i);
     std::sort(byKey.begin(), byKey.end());
 
-    std::vector<std::pair<BSTNode *, int>> spine;  // right spine of the tree built so far
+    suite::CheckedVector<std::pair<BSTNode *, int>> spine;  // right spine of the tree built so far
     for (std::size_t i = 0; i < byKey.size(); i++) {
         if (i > 0 && byKey[i].first == byKey[i - 1].first) continue;  // a duplicate is dropped
         auto [key, time] = byKey[i];
@@ -254,7 +254,7 @@ BSTree partition(BSTree t, int i) {
 BSTree rebalance(BSTree t) {
     // Each pending link holds a subtree still to be rebalanced; the subtrees are disjoint, so
     // the order they are done in does not change the result.
-    std::vector<BSTree *> pending{&t};
+    suite::CheckedVector<BSTree *> pending{&t};
     while (!pending.empty()) {
         BSTree *link = pending.back();
         pending.pop_back();

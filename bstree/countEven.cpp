@@ -1,12 +1,12 @@
 // Counting the even keys of a search tree, whatever its depth.
 #include "countEven.h"
 
-#include <vector>
+#include "checkedVector.h"
 
 extern "C" int countEven(BSTree t) {
     // Any order counts the same; an explicit stack keeps a chain of sorted keys off the call stack.
     int count = 0;
-    std::vector<BSTNode *> pending;
+    suite::CheckedVector<BSTNode *> pending;
     if (t != nullptr) pending.push_back(t);
     while (!pending.empty()) {
         BSTNode *n = pending.back();

@@ -5,10 +5,11 @@
 
 #include "argToInt.h"
 #include "fastOutput.h"
+#include "programEnd.h"
 
 namespace {
 
-suite::OutBuffer out(stdout);
+suite::OutBuffer out(stdout, suite::OutBuffer::exitOnWriteError);
 
 // The recursion halves the range each time, so it is at most 32 calls deep.
 void gen(int lo, int hi) {
@@ -28,5 +29,6 @@ int main(int argc, char *argv[]) {
     const int max = argc > 1 ? argToInt(argv[1]) : 63;
     gen(1, max);
     out.flush();
+    finishOutput();
     return 0;
 }

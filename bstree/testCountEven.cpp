@@ -1,15 +1,17 @@
 // count-even: reads integers into a search tree, echoes them and prints how many keys are even.
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "BSTree.h"
 #include "countEven.h"
 #include "fastOutput.h"
+#include "programEnd.h"
 #include "readInt.h"
 
-int main() {
+int main() try {
     BSTree t = newBSTree();
-    suite::OutBuffer out(stdout);
+    suite::OutBuffer out(stdout, suite::OutBuffer::exitOnWriteError);
 
     // Every key is echoed as it is read; nothing is seen before the end of the input anyway, so
     // the keys go into the tree together, in input order, which builds the same tree faster.
@@ -22,6 +24,7 @@ int main() {
         out.put(v);
         out.put(", ");
     }
+    checkInput(stdin);
     t = BSTreeInsertAll(t, keys.data(), static_cast<int>(keys.size()));
     out.put('\n');
 
@@ -31,5 +34,8 @@ int main() {
     out.flush();
 
     freeBSTree(t);
+    finishOutput();
     return 0;
+} catch (const std::bad_alloc &) {
+    outOfMemory();
 }

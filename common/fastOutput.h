@@ -56,6 +56,9 @@ public:
         used_ = static_cast<std::size_t>(std::to_chars(block_ + used_, block_ + sizeof block_, value).ptr - block_);
     }
 
+    // True once a block could not be written: what follows is dropped.
+    bool failed() const { return failed_; }
+
     void flush() {
         if (used_ > 0) write(block_, used_);
         used_ = 0;

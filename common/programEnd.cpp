@@ -64,15 +64,20 @@ extern "C" void writeFailed(int errnum) {
 }
 
 extern "C" void checkOutput(void) {
-    if (ferror_unlocked(stdout)) writeFailed(0);
+    // Called right after a write, so errno still tells why that write failed.
+    if (ferror_unlocked(stdout)) writeFailed(lastWriteError != 0 ? lastWriteError : errno);
 }
 
 extern "C" void finishOutput(void) {
+    // A write that failed earlier (the stream then drops what it held) is most likely what
+    // errno still describes; a flush that fails now gives a fresh reason.
+    const int earlier = errno;
     errno = 0;
     if (fflush(stdout) != 0) writeFailed(errno);
-    if (ferror(stdout)) writeFailed(0);
+    if (ferror(stdout)) writeFailed(lastWriteError != 0 ? lastWriteError : earlier);
     errno = 0;
-    // A close that fails (a full disk on NFS, say) loses output just as a failed write does.
+    // A close that fails (a full disk on NFS, say) loses output just as a failed write does;
+    // only a descriptor that was closed from the start and never written to is no failure.
     if (fclose(stdout) != 0 && errno != EBADF) writeFailed(errno);
 }
 

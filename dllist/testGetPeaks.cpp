@@ -4,6 +4,7 @@
 
 #include "DLList.h"
 #include "getPeaks.h"
+#include "programEnd.h"
 
 // Both lists are kept until the process ends; holding them here keeps them reachable.
 static DLList input;
@@ -11,6 +12,7 @@ static DLList peaks;
 
 int main(void) {
     input = getDLList(stdin);
+    checkInput(stdin);
     fputs("Input sequence: ", stdout);
     putDLList(stdout, input);
 
@@ -21,5 +23,6 @@ int main(void) {
     }
     fputs("Peaks: ", stdout);
     putDLList(stdout, peaks);
+    finishOutput();
     return EXIT_SUCCESS;
 }

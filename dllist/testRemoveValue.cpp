@@ -3,16 +3,19 @@
 #include <cstdlib>
 
 #include "DLList.h"
+#include "programEnd.h"
 #include "readInt.h"
 #include "removeValue.h"
 
 int main(void) {
     int value;
     if (readInt(stdin, &value) != 1) {
+        checkInput(stdin);
         fputs(">>> Error: Invalid input! \n", stderr);
         return EXIT_FAILURE;
     }
     DLList L = getDLList(stdin);
+    checkInput(stdin);
 
     printf("Value: %d\n", value);
     fputs("Input sequence: ", stdout);
@@ -26,5 +29,6 @@ int main(void) {
     fputs("After removal: ", stdout);
     putDLList(stdout, L);
     freeDLList(L);
+    finishOutput();
     return EXIT_SUCCESS;
 }

@@ -7,7 +7,6 @@
 #include <stdlib.h>
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "updateGame.h"
@@ -39,9 +38,9 @@ constexpr const char *specialNames[] = {"unknown city",  "unknown sea",   "hide"
 
 struct Play {
     std::string_view text;
-    int number;
-    int line;
-    int column;
+    long long number;
+    long long line;
+    long long column;
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -55,7 +54,7 @@ int playerOf(char letter) {
 // Calls visit(play) for each play in turn while it returns true; false when one said stop.
 template <class Visit>
 bool forEachPlay(const char *pastPlays, Visit visit) {
-    int line = 1, column = 1, number = 0;
+    long long line = 1, column = 1, number = 0;
     const char *at = pastPlays;
     while (*at != '\0') {
         if (isBlank(*at)) {
@@ -69,7 +68,7 @@ bool forEachPlay(const char *pastPlays, Visit visit) {
             continue;
         }
         const char *start = at;
-        const int startColumn = column;
+        const long long startColumn = column;
         while (*at != '\0' && !isBlank(*at)) {
             at++;
             column++;
@@ -81,48 +80,73 @@ bool forEachPlay(const char *pastPlays, Visit visit) {
     return true;
 }
 
-// The play as it may be shown in a message: cut short, with unprintable bytes escaped.
-std::string quoted(std::string_view text) {
-    constexpr std::size_t shown = 16;
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size() && i < shown; i++) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            char escape[8];
-            snprintf(escape, sizeof escape, "\\x%02x", c);
-            out += escape;
+// A message built in a fixed buffer: refusing a play allocates nothing.
+class Message {
+public:
+    explicit Message(char (&text)[sizeof ReplayError{}.message]) : text_(text) { text_[0] = '\0'; }
+
+    Message &operator<<(std::string_view part) {
+        for (char c : part) {
+            if (used_ + 1 < sizeof ReplayError{}.message) text_[used_++] = c;
         }
+        text_[used_] = '\0';
+        return *this;
     }
-    if (text.size() > shown) out += "...";
-    return out + "\"";
-}
 
-std::string describe(int player) { return std::string(names[player]) + " (" + letters[player] + ")"; }
+    Message &operator<<(std::size_t number) {
+        char digits[24];
+        snprintf(digits, sizeof digits, "%zu", number);
+        return *this << std::string_view(digits);
+    }
 
-// The reason the play cannot be next when `expected` is to move, or an empty string.
-std::string fault(const Play &play, int expected) {
+    // The play as it may be shown: cut short, with unprintable bytes escaped.
+    Message &quoted(std::string_view play) {
+        constexpr std::size_t shown = 16;
+        *this << "\"";
+        for (std::size_t i = 0; i < play.size() && i < shown; i++) {
+            auto c = static_cast<unsigned char>(play[i]);
+            char escape[8];
+            if (c >= 0x20 && c < 0x7f)
+                snprintf(escape, sizeof escape, "%c", c);
+            else
+                snprintf(escape, sizeof escape, "\\x%02x", c);
+            *this << std::string_view(escape);
+        }
+        if (play.size() > shown) *this << "...";
+        return *this << "\"";
+    }
+
+    Message &player(int p) { return *this << names[p] << " (" << std::string_view(&letters[p], 1) << ")"; }
+
+    bool empty() const { return used_ == 0; }
+
+private:
+    char *text_;
+    std::size_t used_ = 0;
+};
+
+// Writes into why the reason the play cannot be next when `expected` is to move; false when it can.
+bool fault(const Play &play, int expected, Message &why) {
     const int player = playerOf(play.text[0]);
-    if (player < 0)
-        return "unknown player in play " + quoted(play.text) + "; a play starts with H, M, T, E or V";
-    if (player != expected)
-        return describe(player) + " plays out of turn; " + describe(expected) + " is to move";
+    if (player < 0) {
+        why << "unknown player in play ";
+        why.quoted(play.text) << "; a play starts with H, M, T, E or V";
+        return true;
+    }
+    if (player != expected) {
+        why.player(player) << " plays out of turn; ";
+        why.player(expected) << " is to move";
+        return true;
+    }
     const bool fugitive = player == PLAYER_VORLAC;
     const std::size_t want = fugitive ? fugitivePlayLength : hunterPlayLength;
-    if (play.text.size() != want)
-        return quoted(play.text) + " has " + std::to_string(play.text.size()) + " characters; " +
-               (fugitive ? "the fugitive's play has 3 (letter, location)"
-                         : "a hunter's play has 7 (letter, location, four encounters)");
-    return {};
-}
-
-void report(ReplayError *error, const Play &play, const std::string &why) {
-    if (error == nullptr) return;
-    error->play = play.number;
-    error->line = play.line;
-    error->column = play.column;
-    snprintf(error->message, sizeof error->message, "%s", why.c_str());
+    if (play.text.size() != want) {
+        why.quoted(play.text) << " has " << play.text.size() << " characters; "
+                              << (fugitive ? "the fugitive's play has 3 (letter, location)"
+                                           : "a hunter's play has 7 (letter, location, four encounters)");
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -144,10 +168,14 @@ void disposeGame(GameView gv) {
 
 GameView replayPlays(const char *pastPlays, ReplayError *error) {
     int expected = PLAYER_LORD_HALVERN;
+    ReplayError refused;
     const bool wellFormed = forEachPlay(pastPlays, [&](const Play &play) {
-        const std::string why = fault(play, expected);
-        if (!why.empty()) {
-            report(error, play, why);
+        Message why(refused.message);
+        if (fault(play, expected, why)) {
+            refused.play = play.number;
+            refused.line = play.line;
+            refused.column = play.column;
+            if (error != nullptr) *error = refused;
             return false;
         }
         expected = (expected + 1) % NUM_PLAYERS;

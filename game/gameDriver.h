@@ -24,11 +24,12 @@ extern "C" {
 #endif
 
 /* Where and why a past-plays string was refused. play, line and column count from 1; column
- * counts bytes within the line. */
+ * counts bytes within the line. They are 64-bit, so that no input, however long its lines, gives
+ * a wrong position. */
 typedef struct ReplayError {
-    int play;
-    int line;
-    int column;
+    long long play;
+    long long line;
+    long long column;
     char message[160];
 } ReplayError;
 
@@ -41,7 +42,8 @@ void disposeGame(GameView gv);
 
 /* The game state after every play of pastPlays (NUL-terminated), or NULL when a play is
  * malformed: of the wrong length, by an unknown player, or by a player out of turn. Then *error
- * (when not NULL) describes the first such play, and no game state is left allocated. */
+ * (when not NULL) describes the first such play, and no game state is left allocated. Checking
+ * the plays allocates nothing. */
 GameView replayPlays(const char *pastPlays, ReplayError *error);
 
 /* The player's letter in a play, and the player's name. */

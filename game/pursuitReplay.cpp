@@ -3,11 +3,13 @@
 // Usage: pursuit-replay [PLAYS...]   (without arguments the plays are read from standard input)
 #include <stdio.h>
 
+#include <new>
 #include <string>
 
 #include "Places.h"
 #include "fastOutput.h"
 #include "gameDriver.h"
+#include "programEnd.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ std::string gatherPlays(int argc, char **argv) {
 bool refuseNul(const std::string &plays) {
     const std::size_t at = plays.find('\0');
     if (at == std::string::npos) return false;
-    int line = 1, column = 1;
+    long long line = 1, column = 1;
     for (std::size_t i = 0; i < at; i++) {
         if (plays[i] == '\n') {
             line++;
@@ -42,7 +44,7 @@ bool refuseNul(const std::string &plays) {
             column++;
         }
     }
-    fprintf(stderr, "%s: line %d, column %d: the plays hold a NUL byte\n", program, line, column);
+    fprintf(stderr, "%s: line %lld, column %lld: the plays hold a NUL byte\n", program, line, column);
     return true;
 }
 
@@ -67,7 +69,7 @@ void putPlayer(suite::OutBuffer &out, PlayerID who) {
 }
 
 void printState(GameView gv) {
-    suite::OutBuffer out(stdout);
+    suite::OutBuffer out(stdout, suite::OutBuffer::exitOnWriteError);
     out.put("round ");
     out.put(gv->round);
     out.put("; to move: ");
@@ -96,17 +98,21 @@ void printState(GameView gv) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv) try {
     const std::string plays = gatherPlays(argc, argv);
+    checkInput(stdin);
     if (refuseNul(plays)) return 1;
     ReplayError error;
     GameView gv = replayPlays(plays.c_str(), &error);
     if (gv == nullptr) {
-        fprintf(stderr, "%s: play %d (line %d, column %d): %s\n", program, error.play, error.line,
+        fprintf(stderr, "%s: play %lld (line %lld, column %lld): %s\n", program, error.play, error.line,
                 error.column, error.message);
         return 1;
     }
     printState(gv);
     disposeGame(gv);
+    finishOutput();
     return 0;
+} catch (const std::bad_alloc &) {
+    outOfMemory();
 }

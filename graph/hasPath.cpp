@@ -2,8 +2,8 @@
 #include "hasPath.h"
 
 #include <cstdlib>
-#include <vector>
 
+#include "checkedVector.h"
 #include "suiteAssert.h"
 
 namespace {
@@ -20,7 +20,7 @@ int sea(Graph g, int v, int dest) {
         int v;
         int next;  // the next column of row v to look at
     };
-    std::vector<Frame> frames{{v, 0}};
+    suite::CheckedVector<Frame> frames{{v, 0}};
     while (!frames.empty()) {
         Frame &top = frames.back();
         if (top.next == g->nV) {

@@ -5,6 +5,7 @@
 #include "Graph.h"
 #include "fastOutput.h"
 #include "hasPath.h"
+#include "programEnd.h"
 #include "readInt.h"
 
 namespace {
@@ -45,10 +46,11 @@ bool readQuery(FILE *in, int *src, int *dest) {
 
 int main() {
     Graph g = newGraph(kVertices);
-    suite::OutBuffer out(stdout);
+    suite::OutBuffer out(stdout, suite::OutBuffer::exitOnWriteError);
 
     int src, dest;
     if (!readQuery(stdin, &src, &dest)) {
+        checkInput(stdin);
         out.put("Error: incorrect input!!");
         freeGraph(g);
         return 1;
@@ -74,6 +76,7 @@ int main() {
         out.put(to);
         out.put(" \n");
     }
+    checkInput(stdin);
     out.put('\n');
     if (!validV(g, src)) {  // the search's adjacency assertion will end the program
         out.flush();
@@ -86,5 +89,6 @@ int main() {
     out.flush();
 
     freeGraph(g);
+    finishOutput();
     return 0;
 }

@@ -2,8 +2,8 @@
 #include "isMinHeapOrdered.h"
 
 #include <cstdlib>
-#include <vector>
 
+#include "checkedVector.h"
 #include "suiteAssert.h"
 
 // The answer is whether every parent-child pair is in order, so the pairs may be visited in
@@ -11,7 +11,7 @@
 // stack; visiting the left subtree first still stops at the same first violation as a
 // left-to-right recursive descent would.
 int isMinHeapOrdered(HeapNode *tree) {
-    std::vector<const HeapNode *> pending;
+    suite::CheckedVector<const HeapNode *> pending;
     if (tree != nullptr) pending.push_back(tree);
     while (!pending.empty()) {
         const HeapNode *n = pending.back();

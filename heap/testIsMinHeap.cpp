@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "isMinHeap.h"
+#include "programEnd.h"
 #include "suiteAssert.h"
 
 void testValidMinHeaps(int *num, int size) {
@@ -33,5 +34,6 @@ int main(void) {
 
     num[5] = num[6] = num[7] = 1;
     testInvalidMinHeaps(num, size);
+    finishOutput();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "isMinHeapOrdered.h"
+#include "programEnd.h"
 #include "suiteAssert.h"
 
 namespace {
@@ -79,5 +80,6 @@ int main(void) {
     testIsMinHeapOrderedTrue();
     testIsMinHeapOrderedFalse();
     puts("All tests passed!");
+    finishOutput();
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
+#include "checkedVector.h"
 #include "fastOutput.h"
 #include "readInt.h"
 #include "suiteAssert.h"
@@ -138,7 +138,7 @@ IntList IntListCopy(IntList L) {
 IntList IntListSortedCopy(IntList L) {
     // Ordered insertion into an ascending list yields the values sorted, and equal ints cannot be
     // told apart, so sorting the values gives the very same list without the quadratic walk.
-    std::vector<int> values;
+    suite::CheckedVector<int> values;
     values.reserve(static_cast<size_t>(std::max(L->size, 0)));
     for (const IntListNode *n = L->first; n != nullptr; n = n->next) values.push_back(n->value);
     std::sort(values.begin(), values.end());

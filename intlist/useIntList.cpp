@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "IntList.h"
+#include "programEnd.h"
 #include "suiteAssert.h"
 
 // The lists live until the process ends; holding them here keeps them reachable until then.
@@ -14,6 +15,7 @@ int main(int argc, char *argv[]) {
     const bool verbose = (argc == 2 && strcmp(argv[1], "-v") == 0);
 
     myList = getIntList(stdin);
+    checkInput(stdin);
     if (verbose) {
         puts("Original:");
         showIntList(myList);
@@ -25,5 +27,6 @@ int main(int argc, char *argv[]) {
     showIntList(myOtherList);
     SUITE_ASSERT(IntListOK(myOtherList));
     SUITE_ASSERT(IntListIsSorted(myOtherList));
+    finishOutput();
     return EXIT_SUCCESS;
 }

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "lists.h"
+#include "programEnd.h"
 
 int main(void) {
     puts("test the link to dlink");
@@ -17,5 +18,6 @@ int main(void) {
 
     freeDList(dl);
     freeList(list);
+    finishOutput();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Queue.h"
+#include "programEnd.h"
 #include "suiteAssert.h"
 
 void QueueCycle(Queue q, int num) {
@@ -31,5 +32,6 @@ int main(void) {
     puts("Passed");
     QueueCycle(q, 10);
     destroyQueue(q);
+    finishOutput();
     return 0;
 }

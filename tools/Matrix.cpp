@@ -2,6 +2,7 @@
 #include "Matrix.h"
 
 #include "fastOutput.h"
+#include "programEnd.h"
 #include "readInt.h"
 #include "suiteAssert.h"
 
@@ -11,8 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cerrno>
+#include <new>
 #include <string>
-#include <vector>
 
 // values is either NULL (every value is zero) or room for exactly nrows * ncols values, which
 // newMatrix has checked to be addressable.
@@ -94,14 +96,18 @@ extern "C" int readMatrix(FILE *in, Matrix m) {
     double *values = nullptr;
     std::string token;
     std::size_t read = 0;
+    try {
     for (; read < need; read++) {
         if (read == room) {
             room = std::min(need, std::max<std::size_t>(1024, 2 * room));
             auto *grown = static_cast<double *>(std::realloc(values, room * sizeof(double)));
-            if (grown == nullptr) break;
+            if (grown == nullptr) break;  // errno is ENOMEM
             values = grown;
         }
         if (!readValue(in, token, &values[read])) break;
+    }
+    } catch (const std::bad_alloc &) {  // a token longer than the memory left
+        errno = ENOMEM;
     }
     if (read < need) {
         std::free(values);
@@ -121,11 +127,13 @@ extern "C" void showMatrix(Matrix m) {
         for (int i = 0; i < m->nrows; i++) {
             for (std::size_t j = 0; j < cols; j++) out.put(j == 0 ? "0" : " 0");
             out.put('\n');
+            if (out.failed()) break;
         }
         return;
     }
     // values is not NULL, so the matrix has at least one value and cols is a fair size.
-    std::vector<std::size_t> width(cols, 0);
+    auto *width = static_cast<std::size_t *>(std::calloc(cols, sizeof(std::size_t)));
+    if (width == nullptr) outOfMemory();
     const double *v = m->values;
     for (int i = 0; i < m->nrows; i++)
         for (std::size_t j = 0; j < cols; j++) width[j] = std::max(width[j], formatValue(*v++, text));
@@ -138,7 +146,9 @@ extern "C" void showMatrix(Matrix m) {
             out.put(std::string_view(text, length));
         }
         out.put('\n');
+        if (out.failed()) break;
     }
+    std::free(width);
 }
 
 extern "C" Matrix add(Matrix X, Matrix Y) {

@@ -36,7 +36,8 @@ extern "C" {
 typedef struct _matrix_rep *Matrix;
 
 /* A new nrows x ncols matrix of zeros; NULL when a dimension is negative or when the shape has
- * more values than the address space can hold. */
+ * more values than the address space can hold, or when memory runs out (errno is then ENOMEM,
+ * as after every failure of this module that is due to memory). */
 Matrix newMatrix(int nrows, int ncols);
 
 /* Reads m's values from in (see the file layout above). Returns nonzero when all rows x columns
@@ -44,7 +45,9 @@ Matrix newMatrix(int nrows, int ncols);
  * left for the values. m is changed only when the result is nonzero. */
 int readMatrix(FILE *in, Matrix m);
 
-/* Writes m to standard output, one row per line with the columns aligned. */
+/* Writes m to standard output, one row per line with the columns aligned. A failed write ends the
+ * output there (standard output's error flag tells); when no memory is left for the column
+ * widths, the program ends with "PROG: Cannot allocate memory" and status 1. */
 void showMatrix(Matrix m);
 
 /* X + Y as a new matrix; NULL unless X and Y have the same shape, or when memory runs out. */

@@ -3,8 +3,10 @@
 // Usage: matrix-tool add|mul File1 File2. Everything, errors included, goes to standard output;
 // every failure ends the program with status 1. The arithmetic belongs to the Matrix module.
 #include "Matrix.h"
+#include "programEnd.h"
 #include "readInt.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,6 +17,14 @@ using MatrixHandle = std::unique_ptr<_matrix_rep, decltype(&dropMatrix)>;
 
 MatrixHandle own(Matrix m) { return MatrixHandle(m, &dropMatrix); }
 
+// Says "Can't read FILE: REASON" when in has seen a read error.
+bool cannotRead(FILE *in, const char *file) {
+    if (!std::ferror(in)) return false;
+    const int reason = errno != 0 ? errno : EIO;
+    std::printf("Can't read %s: %s\n", file, std::strerror(reason));
+    return true;
+}
+
 int usage(const char *program) {
     std::printf("Usage %s add|mul File1 File2\n", program);
     return 1;
@@ -24,7 +34,9 @@ int usage(const char *program) {
 
 // The matrix in file (a "%d %d" header of rows and columns, then the values), or NULL after a
 // message naming the file. A header that is not two integers or gives a shape that cannot exist
-// is refused before any room for values is taken.
+// is refused before any room for values is taken. A file that cannot be read (a folder, say) is
+// said to be so, and memory running out ends the program, rather than either passing for a
+// file with too few values.
 extern "C" Matrix makeMatrix(char *file) {
     FILE *in = std::fopen(file, "r");
     if (in == nullptr) {
@@ -33,14 +45,17 @@ extern "C" Matrix makeMatrix(char *file) {
     }
     int nrows = 0, ncols = 0;
     Matrix m = nullptr;
+    errno = 0;
     if (readInt(in, &nrows) != 1 || readInt(in, &ncols) != 1) {
-        std::printf("No rows and columns at the start of %s\n", file);
+        if (!cannotRead(in, file)) std::printf("No rows and columns at the start of %s\n", file);
     } else if (nrows < 0 || ncols < 0) {
         std::printf("Negative shape %dx%d in %s\n", nrows, ncols, file);
     } else if ((m = newMatrix(nrows, ncols)) == nullptr) {
+        if (errno == ENOMEM) outOfMemory();
         std::printf("Shape %dx%d in %s is too large\n", nrows, ncols, file);
     } else if (!readMatrix(in, m)) {
-        std::printf("Not %dx%d values in %s", nrows, ncols, file);
+        if (errno == ENOMEM) outOfMemory();
+        if (!cannotRead(in, file)) std::printf("Not %dx%d values in %s", nrows, ncols, file);
         dropMatrix(m);
         m = nullptr;
     }
@@ -57,6 +72,7 @@ static MatrixHandle makeAndShow(char *file, const char *name) {
     }
     std::printf("Matrix %s\n", name);
     showMatrix(m.get());
+    checkOutput();
     return m;
 }
 
@@ -71,6 +87,7 @@ int main(int argc, char *argv[]) {
 
     const char *operation;
     MatrixHandle result = own(nullptr);
+    errno = 0;
     if (std::strcmp(argv[1], "add") == 0) {
         operation = "add";
         result = own(add(X.get(), Y.get()));
@@ -81,10 +98,12 @@ int main(int argc, char *argv[]) {
         return usage(program);
     }
     if (!result) {
+        if (errno == ENOMEM) outOfMemory();
         std::printf("Couldn't %s X and Y\n", operation);
         return 1;
     }
     std::printf("%s(X,Y)\n", operation);
     showMatrix(result.get());
+    finishOutput();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "argToInt.h"
+#include "programEnd.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ int main(int argc, char *argv[]) {
         word[length] = '\n';
         word[length + 1] = '\0';
         std::fputs(word, stdout);
+        checkOutput();  // a huge count must not run on after the first failed write
     }
+    finishOutput();
     return 0;
 }
