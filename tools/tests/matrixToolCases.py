@@ -92,6 +92,8 @@ CASES = [
     dict(name="operation word is case-sensitive", args=["Add", a, a], status=1,
          stdout_check=usage_after(AA)),
     dict(name="missing X", args=["add", missing, a], status=1, stdout=f"Can't open {missing}\nCan't make X\n"),
+    dict(name="a folder as X cannot be read", args=["add", folder, a], status=1,
+         stdout=f"Can't read {folder}: Is a directory\nCan't make X\n"),
     dict(name="missing Y after X is shown", args=["add", a, missing], status=1,
          stdout=f"Matrix X\n{shownA}Can't open {missing}\nCan't make Y\n"),
     dict(name="too few values in X: one line", args=["add", short, a], status=1,
