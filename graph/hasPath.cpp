@@ -15,7 +15,7 @@ int *visited = nullptr;
 // 1 when dest can be reached from v through vertices not yet marked. Each vertex is entered
 // only by marking it, so the search ends; it keeps its own stack of (vertex, next column)
 // rather than recursing, since a graph of many vertices can make the path as long.
-int sea(Graph g, int v, int dest) {
+int search(Graph g, int v, int dest) {
     struct Frame {
         int v;
         int next;  // the next column of row v to look at
@@ -36,15 +36,20 @@ int sea(Graph g, int v, int dest) {
     return 0;
 }
 
-}  // namespace
-
-extern "C" int hasPath(Graph g, int src, int dest) {
-    // The start is not marked: a cycle back to it counts as a path. One mark more than the
-    // vertices keeps the allocation non-empty for a graph without vertices.
+// The search with fresh marks, every vertex unmarked, released before it returns.
+int query(Graph g, int v, int dest) {
+    // One mark more than the vertices keeps the allocation non-empty for a graph without vertices.
     visited = static_cast<int *>(std::calloc(static_cast<std::size_t>(g->nV) + 1, sizeof(int)));
     SUITE_ASSERT(visited != ((void *)0));
-    const int found = sea(g, src, dest);
+    const int found = search(g, v, dest);
     std::free(visited);
     visited = nullptr;
     return found;
 }
+
+}  // namespace
+
+// The start is not marked: a cycle back to it counts as a path.
+extern "C" int hasPath(Graph g, int src, int dest) { return query(g, src, dest); }
+
+extern "C" int sea(Graph g, int v, int dest) { return visited != nullptr ? search(g, v, dest) : query(g, v, dest); }

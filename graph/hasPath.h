@@ -16,6 +16,15 @@ extern "C" {
  * and released before it returns; one query runs at a time. */
 int hasPath(Graph g, int src, int dest);
 
+/* The search step of hasPath: 1 when dest can be reached from v by one or more edges through
+ * vertices not yet marked, else 0. Each vertex it enters is marked, and a marked vertex is never
+ * entered again, so it answers exactly as the textbook recursion over the marks does, without
+ * using the call stack per vertex. Within a query it uses that query's marks; called on its own,
+ * it starts with no vertex marked and releases its marks before it returns. g must not be NULL
+ * and v must be a vertex of g (the adjacency assertion fails otherwise, unless g has no
+ * vertices). */
+int sea(Graph g, int v, int dest);
+
 #ifdef __cplusplus
 }
 #endif

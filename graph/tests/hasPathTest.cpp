@@ -72,8 +72,9 @@ TEST(HasPath, MatchesBreadthFirstSearchOnRandomGraphs) {
         Graph g = graphOf(vertices, edges);
         for (int src = 0; src < vertices; ++src) {
             for (int dest = -1; dest <= vertices; ++dest) {
-                ASSERT_EQ(hasPath(g, src, dest), reference(vertices, edges, src, dest))
-                    << "round " << round << ": " << src << " to " << dest;
+                const int want = reference(vertices, edges, src, dest);
+                ASSERT_EQ(hasPath(g, src, dest), want) << "round " << round << ": " << src << " to " << dest;
+                ASSERT_EQ(sea(g, src, dest), want) << "search step on its own, " << src << " to " << dest;
             }
         }
         freeGraph(g);

@@ -15,7 +15,8 @@ int main(void) {
     removeEdge(g, gone);
     showGraph(g);
     bool ok = g->nV == 4 && g->nE == 2 && validV(g, 3) && !validV(g, 4) && adjacent(g, 2, 1) &&
-              !adjacent(g, 1, 0) && hasPath(g, 0, 2) == 1 && hasPath(g, 2, 0) == 0;
+              !adjacent(g, 1, 0) && hasPath(g, 0, 2) == 1 && hasPath(g, 2, 0) == 0 &&
+              sea(g, 0, 2) == 1 && sea(g, 2, 0) == 0;
     freeGraph(g);
     if (!ok) {
         fputs("Graph misbehaves from C\n", stderr);
