@@ -8,6 +8,8 @@
  *   - FILE is the source file's base name, never the path it was built from;
  *   - the expression text is the argument exactly as written in the source, so callers write
  *     the expression in the form the report must show, e.g. SUITE_ASSERT(L != ((void *)0)).
+ *     Such texts (NULL spelt out as ((void *)0), odd spacing) are what users and their scripts
+ *     see, so a formatter or a tidy reader must leave them exactly as they stand.
  * SUITE_ASSERT_TEXT(expr, text) reports text instead, for a report whose expression cannot be
  * written in C++ as it reads (a variable called new, say).
  * The report is formatted in a fixed buffer and written straight to descriptor 2, so it appears

@@ -1,4 +1,7 @@
 // The adjacency-matrix graph.
+//
+// The assertion texts below, odd spacing included, are the reports users see: they are written
+// exactly as reported and must not be reformatted.
 #include "Graph.h"
 
 #include <cstdio>

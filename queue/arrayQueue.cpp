@@ -1,4 +1,7 @@
 // The array queue: at most ten items in one array allocated with the queue.
+//
+// The assertion texts below, odd spacing included, are the reports users see: they are written
+// exactly as reported and must not be reformatted.
 #include "arrayQueue.h"
 
 #include <cstdio>

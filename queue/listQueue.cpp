@@ -1,4 +1,7 @@
 // The linked queue: a chain of nodes from the oldest (front) to the newest (rear).
+//
+// The assertion texts below, odd spacing included, are the reports users see: they are written
+// exactly as reported and must not be reformatted.
 #include "listQueue.h"
 
 #include <cstdio>

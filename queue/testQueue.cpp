@@ -1,5 +1,8 @@
 // The black-box queue tests: the same source links with either queue module and checks it
 // through the Queue interface alone, after the module's own white-box tests.
+//
+// The assertion texts below, odd spacing included, are the reports users see: they are written
+// exactly as reported and must not be reformatted.
 #include <cstdio>
 
 #include "Queue.h"
