@@ -5,7 +5,6 @@
 
 #include "argToInt.h"
 #include "fastOutput.h"
-#include "programEnd.h"
 
 namespace {
 
@@ -25,10 +24,9 @@ void gen(int lo, int hi) {
 
 }  // namespace
 
-int main(int argc, char *argv[]) {
+int makePrefMain(int argc, char *argv[]) {
     const int max = argc > 1 ? argToInt(argv[1]) : 63;
     gen(1, max);
     out.flush();
-    finishOutput();
     return 0;
 }

@@ -1,6 +1,5 @@
 // count-even: reads integers into a search tree, echoes them and prints how many keys are even.
 #include <cstdio>
-#include <new>
 #include <vector>
 
 #include "BSTree.h"
@@ -9,7 +8,7 @@
 #include "programEnd.h"
 #include "readInt.h"
 
-int main() try {
+int countEvenMain(int, char **) {
     BSTree t = newBSTree();
     suite::OutBuffer out(stdout, suite::OutBuffer::exitOnWriteError);
 
@@ -34,8 +33,5 @@ int main() try {
     out.flush();
 
     freeBSTree(t);
-    finishOutput();
     return 0;
-} catch (const std::bad_alloc &) {
-    outOfMemory();
 }

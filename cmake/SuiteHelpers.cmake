@@ -42,11 +42,38 @@ function(suite_library name)
   suite_install_library(${name} REQUIRES ${ARG_LINK})
 endfunction()
 
-# suite_program(NAME SOURCES src... [LINK lib...]): an executable in bin/, installed.
+# suite_man3(LIBRARY PAGE...): installs the section 3 manual pages man/man3/PAGE.3 that document
+# the library's header, with the library.
+function(suite_man3 library)
+  foreach(page IN LISTS ARGN)
+    install(FILES ${PROJECT_SOURCE_DIR}/man/man3/${page}.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+    set_property(GLOBAL APPEND PROPERTY SUITE_MAN3_PAGES ${page}.3)
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY SUITE_MAN3_INCLUDES ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# suite_program_main(TARGET ENTRY function): gives an executable the suite's main, which runs
+# ENTRY(argc, argv), the program's body, and checks that its output was written.
+function(suite_program_main target entry)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/programMain.cpp)
+  target_compile_definitions(${target} PRIVATE SUITE_PROGRAM_ENTRY=${entry})
+  target_link_libraries(${target} PRIVATE suite-common)
+endfunction()
+
+# suite_program(NAME ENTRY function [SOURCES src...] [LINK lib...]): a program in bin/, installed.
+# Its body, the function ENTRY(argc, argv), is built from SOURCES into the library NAME-body, which
+# the fuzz targets link too; without SOURCES the body comes from a library in LINK.
 function(suite_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE suite-common ${ARG_LINK})
+  cmake_parse_arguments(ARG "" "ENTRY" "SOURCES;LINK" ${ARGN})
+  add_executable(${name})
+  suite_program_main(${name} ${ARG_ENTRY})
+  if(ARG_SOURCES)
+    add_library(${name}-body STATIC ${ARG_SOURCES})
+    target_include_directories(${name}-body PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}-body PUBLIC suite-common ${ARG_LINK})
+    target_link_libraries(${name} PRIVATE ${name}-body)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 

@@ -10,7 +10,7 @@
 static DLList input;
 static DLList peaks;
 
-int main(void) {
+int getPeaksMain(int, char **) {
     input = getDLList(stdin);
     checkInput(stdin);
     fputs("Input sequence: ", stdout);
@@ -23,6 +23,5 @@ int main(void) {
     }
     fputs("Peaks: ", stdout);
     putDLList(stdout, peaks);
-    finishOutput();
     return EXIT_SUCCESS;
 }

@@ -7,7 +7,7 @@
 #include "readInt.h"
 #include "removeValue.h"
 
-int main(void) {
+int removeValueMain(int, char **) {
     int value;
     if (readInt(stdin, &value) != 1) {
         checkInput(stdin);
@@ -29,6 +29,5 @@ int main(void) {
     fputs("After removal: ", stdout);
     putDLList(stdout, L);
     freeDLList(L);
-    finishOutput();
     return EXIT_SUCCESS;
 }

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "readInt.h"
@@ -92,17 +91,12 @@ private:
     bool restored_ = false;
 };
 
-// Calls a program's main, renamed on inclusion, with argv made of args and a NULL; a main that
-// takes no arguments is called without them.
-template <class Main>
-int runMain(Main *programMain, std::vector<std::string> args) {
+// Calls a program's body (the function its main runs) with argv made of args and a NULL.
+inline int runMain(int (*programMain)(int, char **), std::vector<std::string> args) {
     std::vector<char *> argv;
     for (std::string &arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    if constexpr (std::is_invocable_v<Main *, int, char **>)
-        return programMain(static_cast<int>(args.size()), argv.data());
-    else
-        return programMain();
+    return programMain(static_cast<int>(args.size()), argv.data());
 }
 
 // A wrong answer is a finding: say which and abort, so libFuzzer saves the input. The message

@@ -1,4 +1,4 @@
-// has-path as a whole: its main runs on the input with stdin read from memory, and the answer it
+// has-path as a whole: its body runs on the input with stdin read from memory, and the answer it
 // prints is checked by a breadth-first search over the edges it echoed. Inputs holding any
 // integer outside 0 to 19 are skipped: the program ends in an assertion on a vertex outside its
 // graph by design.
@@ -9,9 +9,8 @@
 
 #include "fuzzSupport.h"
 
-#define main fuzzed_main
-#include "testHasPath.cpp"
-#undef main
+// has-path's body, from its library.
+int hasPathMain(int argc, char **argv);
 
 namespace {
 
@@ -56,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!onlyVertexNumbers(data, size)) return 0;
     fuzzing::InputStream input(data, size);
     fuzzing::StandardStreams streams(input.get(), true);
-    const int status = fuzzing::runMain(fuzzed_main, {"has-path"});
+    const int status = fuzzing::runMain(hasPathMain, {"has-path"});
     const std::string out = streams.text();
 
     if (status != 0) {

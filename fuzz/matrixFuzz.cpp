@@ -11,9 +11,11 @@
 
 #include "fuzzSupport.h"
 
-#define main fuzzed_main
-#include "main.cpp"
-#undef main
+#include "Matrix.h"
+
+// matrix-tool's body and file reader, from its library.
+int matrixToolMain(int argc, char **argv);
+extern "C" Matrix makeMatrix(char *file);
 
 namespace {
 
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         int status;
         {
             fuzzing::StandardStreams streams(none.get());
-            status = fuzzing::runMain(fuzzed_main, {"matrix-tool", operation, path, path});
+            status = fuzzing::runMain(matrixToolMain, {"matrix-tool", operation, path, path});
         }
         const bool works = made && (operation == "add" || rows == cols);
         fuzzing::check(status == (works ? 0 : 1), "matrix-tool's status does not fit its file");

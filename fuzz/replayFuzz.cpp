@@ -1,4 +1,4 @@
-// The game driver's play parser: pursuit-replay's main reads the plays from stdin in memory,
+// The game driver's play parser: pursuit-replay's body reads the plays from stdin in memory,
 // and replayPlays runs on the same text so that the state it builds can be checked: the round and
 // the player to move follow from the number of plays, every location is a place, a move value or
 // -1, and the place catalogue answers Connections for each of them. A refused text must come with
@@ -10,9 +10,11 @@
 
 #include "fuzzSupport.h"
 
-#define main fuzzed_main
-#include "pursuitReplay.cpp"
-#undef main
+#include "Places.h"
+#include "gameDriver.h"
+
+// pursuit-replay's body, from its library.
+int pursuitReplayMain(int argc, char **argv);
 
 namespace {
 
@@ -48,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         fuzzing::InputStream input(data, size);
         fuzzing::StandardStreams streams(input.get());
-        status = fuzzing::runMain(fuzzed_main, {"pursuit-replay"});
+        status = fuzzing::runMain(pursuitReplayMain, {"pursuit-replay"});
     }
 
     const std::string plays(reinterpret_cast<const char *>(data), size);

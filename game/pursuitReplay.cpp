@@ -3,7 +3,6 @@
 // Usage: pursuit-replay [PLAYS...]   (without arguments the plays are read from standard input)
 #include <stdio.h>
 
-#include <new>
 #include <string>
 
 #include "Places.h"
@@ -98,7 +97,7 @@ void printState(GameView gv) {
 
 }  // namespace
 
-int main(int argc, char **argv) try {
+int pursuitReplayMain(int argc, char **argv) {
     const std::string plays = gatherPlays(argc, argv);
     checkInput(stdin);
     if (refuseNul(plays)) return 1;
@@ -111,8 +110,5 @@ int main(int argc, char **argv) try {
     }
     printState(gv);
     disposeGame(gv);
-    finishOutput();
     return 0;
-} catch (const std::bad_alloc &) {
-    outOfMemory();
 }

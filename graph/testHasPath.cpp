@@ -44,7 +44,7 @@ bool readQuery(FILE *in, int *src, int *dest) {
 
 }  // namespace
 
-int main() {
+int hasPathMain(int, char **) {
     Graph g = newGraph(kVertices);
     suite::OutBuffer out(stdout, suite::OutBuffer::exitOnWriteError);
 
@@ -89,6 +89,5 @@ int main() {
     out.flush();
 
     freeGraph(g);
-    finishOutput();
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "isMinHeap.h"
-#include "programEnd.h"
 #include "suiteAssert.h"
 
 void testValidMinHeaps(int *num, int size) {
@@ -18,7 +17,7 @@ void testInvalidMinHeaps(int *num, int size) {
     puts("passed");
 }
 
-int main(void) {
+int arrayHeapTestsMain(int, char **) {
     // Unbuffered, so that the progress lines before a failed check are not lost with the abort.
     setbuf(stdout, nullptr);
 
@@ -34,6 +33,5 @@ int main(void) {
 
     num[5] = num[6] = num[7] = 1;
     testInvalidMinHeaps(num, size);
-    finishOutput();
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "isMinHeapOrdered.h"
-#include "programEnd.h"
 #include "suiteAssert.h"
 
 namespace {
@@ -74,12 +73,11 @@ void testIsMinHeapOrderedFalse(void) {
     releaseTree(nodes, treeNodes);
 }
 
-int main(void) {
+int treeHeapTestsMain(int, char **) {
     // Unbuffered, so that the progress lines before a failed check are not lost with the abort.
     setbuf(stdout, nullptr);
     testIsMinHeapOrderedTrue();
     testIsMinHeapOrderedFalse();
     puts("All tests passed!");
-    finishOutput();
     return 0;
 }

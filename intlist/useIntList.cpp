@@ -11,7 +11,7 @@
 static IntList myList;
 static IntList myOtherList;
 
-int main(int argc, char *argv[]) {
+int useIntListMain(int argc, char *argv[]) {
     const bool verbose = (argc == 2 && strcmp(argv[1], "-v") == 0);
 
     myList = getIntList(stdin);
@@ -27,6 +27,5 @@ int main(int argc, char *argv[]) {
     showIntList(myOtherList);
     SUITE_ASSERT(IntListOK(myOtherList));
     SUITE_ASSERT(IntListIsSorted(myOtherList));
-    finishOutput();
     return EXIT_SUCCESS;
 }

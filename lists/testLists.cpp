@@ -2,9 +2,8 @@
 #include <cstdio>
 
 #include "lists.h"
-#include "programEnd.h"
 
-int main(void) {
+int listExercisesMain(int, char **) {
     puts("test the link to dlink");
     link list = newNode(1);
     link list3 = newNode(2);
@@ -18,6 +17,5 @@ int main(void) {
 
     freeDList(dl);
     freeList(list);
-    finishOutput();
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "Queue.h"
-#include "programEnd.h"
 #include "suiteAssert.h"
 
 void QueueCycle(Queue q, int num) {
@@ -24,7 +23,7 @@ void QueueCycle(Queue q, int num) {
     puts("Passed");
 }
 
-int main(void) {
+int queueTestsMain(int, char **) {
     // A failed check aborts, and an abort drops buffered output: line buffering keeps every
     // line printed before the failure, also when standard output is a pipe or a file.
     setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -35,6 +34,5 @@ int main(void) {
     puts("Passed");
     QueueCycle(q, 10);
     destroyQueue(q);
-    finishOutput();
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A short demonstration of the programs in the given bin folder (default build/bin).
-# Each subsystem folder contributes its part in its own demo.sh, which uses run below.
+# Each subsystem folder contributes its part in its own demo.sh, which uses run below; the parts
+# come in the folders' alphabetical order.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bin=$(realpath "${1:-build/bin}")
@@ -11,9 +12,8 @@ run() {  # run INPUT PROGRAM ARGS...: show the command line and what the program
   local status=$?
   [ "$status" -eq 0 ] || echo "(exit status $status)"
 }
-for dir in dllist intlist bstree graph heap queue lists urlstream game tools; do
-  if [ -f "$dir/demo.sh" ]; then
-    # shellcheck source=/dev/null
-    source "$dir/demo.sh"
-  fi
+for demo in */demo.sh; do
+  [ "$demo" = scripts/demo.sh ] && continue
+  # shellcheck source=/dev/null
+  source "$demo"
 done

@@ -76,7 +76,7 @@ static MatrixHandle makeAndShow(char *file, const char *name) {
     return m;
 }
 
-int main(int argc, char *argv[]) {
+int matrixToolMain(int argc, char *argv[]) {
     const char *program = argc > 0 ? argv[0] : "matrix-tool";
     if (argc < 4) return usage(program);
 
@@ -104,6 +104,5 @@ int main(int argc, char *argv[]) {
     }
     std::printf("%s(X,Y)\n", operation);
     showMatrix(result.get());
-    finishOutput();
     return 0;
 }

@@ -22,7 +22,7 @@ constexpr int defaultSeed = 42;
 
 }  // namespace
 
-int main(int argc, char *argv[]) {
+int makeWordsMain(int argc, char *argv[]) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "Usage: %s #words Seed\n", argv[0]);
         return 1;
@@ -40,6 +40,5 @@ int main(int argc, char *argv[]) {
         std::fputs(word, stdout);
         checkOutput();  // a huge count must not run on after the first failed write
     }
-    finishOutput();
     return 0;
 }

@@ -30,7 +30,7 @@ void catBlocks(URL_FILE *in, suite::OutBuffer &out)
 
 }  // namespace
 
-int main(int argc, char **argv)
+int urlCatMain(int argc, char **argv)
 {
     bool blocks = false;
     int first = 1;
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     }
 
     int status = 0;
-    suite::OutBuffer out(stdout);
+    suite::OutBuffer out(stdout, suite::OutBuffer::exitOnWriteError);
     for (int i = first; i < argc; ++i) {
         URL_FILE *in = url_fopen(argv[i], "r");
         if (in == nullptr) {
