@@ -44,6 +44,16 @@ void disposeGame(GameView gv);
  * (when not NULL) describes the first such play, and no game state is left allocated. */
 GameView replayPlays(const char *pastPlays, ReplayError *error);
 
+/* Told of each play as soon as it has been applied: the game state as that play left it, the
+ * play's player, and the play itself (its letter first; 7 characters for a hunter, 3 for the
+ * fugitive; not NUL-terminated: it points into the past-plays string). */
+typedef void (*PlayObserver)(GameView gv, PlayerID player, const char *play, void *context);
+
+/* replayPlays, telling observe (unless it is NULL) of every play in order, with context. A
+ * malformed string is refused before any play is applied, so observe then hears of none. */
+GameView replayPlaysObserved(const char *pastPlays, ReplayError *error, PlayObserver observe,
+                             void *context);
+
 /* The player's letter in a play, and the player's name. */
 char playerLetter(PlayerID player);
 const char *playerName(PlayerID player);
