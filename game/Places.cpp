@@ -17,8 +17,8 @@ struct Place {
     double longitude, latitude;  // degrees east and north; a sea's is a point well inside it
 };
 
-// Indexed by LocationID. Positions are the cities' own; the hospital stands between the four
-// towns whose roads lead to it.
+// Indexed by LocationID. Positions are the cities' own; the castle stands at the Borgo Pass, and
+// the hospital between the four towns whose roads lead to it.
 constexpr std::array<Place, MAX_PLACE + 1> places{{
     {"AD", SEA, 15.00, 43.00}, // ADRIATIC_SEA
     {"AL", LAND, -0.48, 38.35}, // ALICANTE
@@ -37,7 +37,7 @@ constexpr std::array<Place, MAX_PLACE + 1> places{{
     {"BD", LAND, 19.04, 47.50}, // BUDAPEST
     {"CA", LAND, -6.29, 36.53}, // CADIZ
     {"CG", LAND, 9.11, 39.22}, // CAGLIARI
-    {"CV", LAND, 25.37, 45.52}, // CASTLE_VORLAC
+    {"CV", LAND, 25.07, 47.26}, // CASTLE_VORLAC
     {"CF", LAND, 3.08, 45.78}, // CLERMONT_FERRAND
     {"CO", LAND, 6.96, 50.94}, // COLOGNE
     {"CN", LAND, 28.63, 44.18}, // CONSTANTA
@@ -53,7 +53,7 @@ constexpr std::array<Place, MAX_PLACE + 1> places{{
     {"GR", LAND, -3.60, 37.18}, // GRANADA
     {"HA", LAND, 9.99, 53.55}, // HAMBURG
     {"IO", SEA, 18.50, 38.00}, // IONIAN_SEA
-    {"IR", SEA, -4.80, 53.90}, // IRISH_SEA
+    {"IR", SEA, -4.90, 54.50}, // IRISH_SEA
     {"KL", LAND, 23.59, 46.77}, // KLAUSENBURG
     {"LH", LAND, 0.11, 49.49}, // LE_HAVRE
     {"LE", LAND, 12.37, 51.34}, // LEIPZIG
@@ -84,7 +84,7 @@ constexpr std::array<Place, MAX_PLACE + 1> places{{
     {"SW", LAND, -3.94, 51.62}, // SWANSEA
     {"SZ", LAND, 20.15, 46.25}, // SZEGED
     {"TO", LAND, 1.44, 43.60}, // TOULOUSE
-    {"TS", SEA, 12.00, 40.00}, // TYRRHENIAN_SEA
+    {"TS", SEA, 13.20, 39.40}, // TYRRHENIAN_SEA
     {"VA", LAND, 19.49, 40.47}, // VALONA
     {"VR", LAND, 27.91, 43.21}, // VARNA
     {"VE", LAND, 12.32, 45.44}, // VENICE
