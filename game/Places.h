@@ -1,10 +1,11 @@
-/* Places.h: the place catalogue - every place's abbreviation, type and connections.
+/* Places.h: the place catalogue - every place's abbreviation, type, position and connections.
  *
  * This module stands in for an outside component: a real installation may replace it with its
  * own catalogue that offers these functions. The game engine relies only on what is said here;
- * idToPosition serves only the picture of the board. The map it holds is authored from European geography: roads between neighbouring
- * cities, rail along main lines, and sea lanes between adjacent seas and between a sea and its
- * ports. Seas are reached only by sea.
+ * idToPosition serves only the picture of the board. The map it holds is authored from European
+ * geography: each place at its own longitude and latitude, roads between neighbouring cities,
+ * rail along main lines, and sea lanes between adjacent seas and between a sea and its ports.
+ * Seas are reached only by sea.
  *
  * Ground rules: places are the identifiers 0 to 70 of Game.h, each with a unique abbreviation of
  * two capital letters; no abbreviation is one of the special move codes ("C?", "S?", "HI",
