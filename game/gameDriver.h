@@ -7,10 +7,10 @@
  * The letters are H (Lord Halvern), M (Dr Merrow), T (Van Torrek), E (Elka Corven) and V (Vorlac).
  * A location field is a place abbreviation of the catalogue or a move code ("C?", "S?", "HI",
  * "D1" to "D5", "TP"); a field neither knows records location -1, as the turn rules do. The
- * encounter field holds one character per encounter: 'T' trap, 'D' the fugitive met, 'V' and '.'
- * harmless. Players move in PlayerID order starting with H; after each play the next player is to
- * move, and the round goes up by one after the fugitive's play. The score stays at its starting
- * value: the turn rules give no scoring.
+ * encounter field holds one character per encounter: 'T' trap, 'D' the fugitive met, 'V' a vampire
+ * met and '.' nothing, both harmless. Players move in PlayerID order starting with H; after each
+ * play the next player is to move, and the round goes up by one after the fugitive's play. The
+ * score stays at its starting value: the turn rules give no scoring.
  *
  * Ownership: replayPlays returns a new game state that the caller releases with disposeGame.
  * Usable from C and C++. */
