@@ -1,13 +1,46 @@
-// The hunter's view of the game: the starting state and reachable places from the catalogue.
+// The hunter's view of the game: the state the past plays lead to, as the game driver replays
+// them, and reachable places from the catalogue.
 #include "HunterView.h"
 
 #include <err.h>
 #include <stdlib.h>
 
 #include "Places.h"
+#include "gameDriver.h"
 #include "gameStart.h"
+#include "suiteAssert.h"
+#include "viewMessages.h"
 
 namespace {
+
+constexpr char allocationFailure[] = "couldn't allocate HunterView";
+
+// The public record comes first, so that a HunterView points at the whole.
+struct WholeView {
+    struct hunterView view;
+    viewmessages::Kept messages;
+};
+
+WholeView *whole(HunterView hv) { return reinterpret_cast<WholeView *>(hv); }
+
+void freePlayers(HunterView hv) {
+    for (Hplayer p : hv->player) free(p);
+}
+
+// Copies the replayed game state into the view's record.
+void takeState(HunterView hv, GameView gv) {
+    hv->round = gv->round;
+    hv->score = gv->score;
+    hv->curr_pos = static_cast<PlayerID>(gv->currentPl);
+    for (int p = 0; p < NUM_PLAYERS; p++) {
+        const pView from = gv->players[p];
+        Hplayer to = hv->player[p];
+        to->health = from->health;
+        to->location = from->location;
+        for (int i = 0; i < TRAIL_SIZE; i++) to->loc_history[i] = static_cast<LocationID>(from->loc_history[i]);
+        to->availableLoc = nullptr;
+    }
+}
 
 LocationID *reachable(HunterView hv, PlayerID who, int *numLocations, bool road, bool rail, bool sea) {
     Hplayer p = hv->player[who];
@@ -20,12 +53,21 @@ LocationID *reachable(HunterView hv, PlayerID who, int *numLocations, bool road,
 extern "C" {
 
 HunterView newHunterView(const char *pastPlays, PlayerMessage *messages) {
-    (void)pastPlays;
-    (void)messages;
-    auto hv = static_cast<HunterView>(malloc(sizeof(struct hunterView)));
-    if (hv == nullptr) err(71, "couldn't allocate HunterView");
+    auto *made = static_cast<WholeView *>(malloc(sizeof(WholeView)));
+    if (made == nullptr) err(71, allocationFailure);
+    HunterView hv = &made->view;
     HplayerAlloc(hv);
     Hinit(hv);
+    int plays = 0;
+    GameView gv = replayPlaysObserved(pastPlays != nullptr ? pastPlays : "", nullptr, viewmessages::countPlay, &plays);
+    if (gv == nullptr) {  // malformed: no view rather than the view of some other game
+        freePlayers(hv);
+        free(made);
+        return nullptr;
+    }
+    takeState(hv, gv);
+    disposeGame(gv);
+    made->messages = viewmessages::keep(messages, plays, allocationFailure);
     return hv;
 }
 
@@ -33,7 +75,7 @@ void HplayerAlloc(HunterView hv) {
     for (Hplayer &p : hv->player) {
         p = static_cast<Hplayer>(malloc(sizeof(struct player_hunter)));
         // A view with a missing player would be written through null by Hinit.
-        if (p == nullptr) err(71, "couldn't allocate HunterView");
+        if (p == nullptr) err(71, allocationFailure);
     }
 }
 
@@ -45,31 +87,56 @@ void Hinit(HunterView hv) {
 }
 
 void disposeHunterView(HunterView toBeDeleted) {
-    for (Hplayer p : toBeDeleted->player) free(p);
-    free(toBeDeleted);
+    if (toBeDeleted == nullptr) return;
+    freePlayers(toBeDeleted);
+    viewmessages::release(whole(toBeDeleted)->messages);
+    free(whole(toBeDeleted));
 }
 
-Round giveMeTheRound(HunterView hv) { return hv->round; }
+Round giveMeTheRound(HunterView hv) {
+    SUITE_ASSERT(hv != NULL);
+    return hv->round;
+}
 
-PlayerID whoAmI(HunterView hv) { return hv->curr_pos; }
+PlayerID whoAmI(HunterView hv) {
+    SUITE_ASSERT(hv != NULL);
+    return hv->curr_pos;
+}
 
-int giveMeTheScore(HunterView hv) { return hv->score; }
+int giveMeTheScore(HunterView hv) {
+    SUITE_ASSERT(hv != NULL);
+    return hv->score;
+}
 
-int howHealthyIs(HunterView hv, PlayerID player) { return hv->player[player]->health; }
+int howHealthyIs(HunterView hv, PlayerID player) {
+    SUITE_ASSERT(hv != NULL);
+    return hv->player[player]->health;
+}
 
-LocationID whereIs(HunterView hv, PlayerID player) { return hv->player[player]->location; }
+LocationID whereIs(HunterView hv, PlayerID player) {
+    SUITE_ASSERT(hv != NULL);
+    return hv->player[player]->location;
+}
 
 void giveMeTheTrail(HunterView hv, PlayerID player, LocationID *trail) {
+    SUITE_ASSERT(hv != NULL);
     for (int i = 0; i < TRAIL_SIZE; i++) trail[i] = hv->player[player]->loc_history[i];
 }
 
 LocationID *whereCanIgo(HunterView hv, int *numLocations, bool road, bool rail, bool sea) {
+    SUITE_ASSERT(hv != NULL);
     return reachable(hv, hv->curr_pos, numLocations, road, rail, sea);
 }
 
 LocationID *whereCanTheyGo(HunterView hv, int *numLocations, PlayerID player, bool road, bool rail,
                            bool sea) {
+    SUITE_ASSERT(hv != NULL);
     return reachable(hv, player, numLocations, road, rail, sea);
+}
+
+const char *giveMeTheMessage(HunterView hv, int play) {
+    SUITE_ASSERT(hv != NULL);
+    return viewmessages::read(whole(hv)->messages, play);
 }
 
 }  // extern "C"

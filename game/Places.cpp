@@ -14,81 +14,83 @@ enum Travel { ROAD, RAIL, BOAT };
 struct Place {
     const char *abbrev;
     LocationType type;
+    double longitude, latitude;  // degrees east and north; a sea's is a point well inside it
 };
 
-// Indexed by LocationID.
+// Indexed by LocationID. Positions are the cities' own; the castle stands at the Borgo Pass, and
+// the hospital between the four towns whose roads lead to it.
 constexpr std::array<Place, MAX_PLACE + 1> places{{
-    {"AD", SEA},  // ADRIATIC_SEA
-    {"AL", LAND}, // ALICANTE
-    {"AM", LAND}, // AMSTERDAM
-    {"AT", LAND}, // ATHENS
-    {"AO", SEA},  // ATLANTIC_OCEAN
-    {"BA", LAND}, // BARCELONA
-    {"BI", LAND}, // BARI
-    {"BB", SEA},  // BAY_OF_BISCAY
-    {"BE", LAND}, // BELGRADE
-    {"BR", LAND}, // BERLIN
-    {"BS", SEA},  // BLACK_SEA
-    {"BO", LAND}, // BORDEAUX
-    {"BU", LAND}, // BRUSSELS
-    {"BC", LAND}, // BUCHAREST
-    {"BD", LAND}, // BUDAPEST
-    {"CA", LAND}, // CADIZ
-    {"CG", LAND}, // CAGLIARI
-    {"CV", LAND}, // CASTLE_VORLAC
-    {"CF", LAND}, // CLERMONT_FERRAND
-    {"CO", LAND}, // COLOGNE
-    {"CN", LAND}, // CONSTANTA
-    {"DU", LAND}, // DUBLIN
-    {"ED", LAND}, // EDINBURGH
-    {"EC", SEA},  // ENGLISH_CHANNEL
-    {"FL", LAND}, // FLORENCE
-    {"FR", LAND}, // FRANKFURT
-    {"GA", LAND}, // GALATZ
-    {"GW", LAND}, // GALWAY
-    {"GE", LAND}, // GENEVA
-    {"GO", LAND}, // GENOA
-    {"GR", LAND}, // GRANADA
-    {"HA", LAND}, // HAMBURG
-    {"IO", SEA},  // IONIAN_SEA
-    {"IR", SEA},  // IRISH_SEA
-    {"KL", LAND}, // KLAUSENBURG
-    {"LH", LAND}, // LE_HAVRE
-    {"LE", LAND}, // LEIPZIG
-    {"LS", LAND}, // LISBON
-    {"LV", LAND}, // LIVERPOOL
-    {"LO", LAND}, // LONDON
-    {"MA", LAND}, // MADRID
-    {"MN", LAND}, // MANCHESTER
-    {"MR", LAND}, // MARSEILLES
-    {"MS", SEA},  // MEDITERRANEAN_SEA
-    {"MI", LAND}, // MILAN
-    {"MU", LAND}, // MUNICH
-    {"NA", LAND}, // NANTES
-    {"NP", LAND}, // NAPLES
-    {"NS", SEA},  // NORTH_SEA
-    {"NU", LAND}, // NUREMBURG
-    {"PA", LAND}, // PARIS
-    {"PL", LAND}, // PLYMOUTH
-    {"PR", LAND}, // PRAGUE
-    {"RO", LAND}, // ROME
-    {"SA", LAND}, // SALONICA
-    {"SN", LAND}, // SANTANDER
-    {"SR", LAND}, // SARAGOSSA
-    {"SJ", LAND}, // SARAJEVO
-    {"SO", LAND}, // SOFIA
-    {"JM", LAND}, // ST_JOSEPH_AND_ST_MARYS
-    {"ST", LAND}, // STRASBOURG
-    {"SW", LAND}, // SWANSEA
-    {"SZ", LAND}, // SZEGED
-    {"TO", LAND}, // TOULOUSE
-    {"TS", SEA},  // TYRRHENIAN_SEA
-    {"VA", LAND}, // VALONA
-    {"VR", LAND}, // VARNA
-    {"VE", LAND}, // VENICE
-    {"VI", LAND}, // VIENNA
-    {"ZA", LAND}, // ZAGREB
-    {"ZU", LAND}, // ZURICH
+    {"AD", SEA, 15.00, 43.00}, // ADRIATIC_SEA
+    {"AL", LAND, -0.48, 38.35}, // ALICANTE
+    {"AM", LAND, 4.90, 52.37}, // AMSTERDAM
+    {"AT", LAND, 23.73, 37.98}, // ATHENS
+    {"AO", SEA, -12.50, 47.00}, // ATLANTIC_OCEAN
+    {"BA", LAND, 2.17, 41.39}, // BARCELONA
+    {"BI", LAND, 16.87, 41.12}, // BARI
+    {"BB", SEA, -4.50, 45.50}, // BAY_OF_BISCAY
+    {"BE", LAND, 20.46, 44.79}, // BELGRADE
+    {"BR", LAND, 13.40, 52.52}, // BERLIN
+    {"BS", SEA, 31.50, 43.30}, // BLACK_SEA
+    {"BO", LAND, -0.58, 44.84}, // BORDEAUX
+    {"BU", LAND, 4.35, 50.85}, // BRUSSELS
+    {"BC", LAND, 26.10, 44.43}, // BUCHAREST
+    {"BD", LAND, 19.04, 47.50}, // BUDAPEST
+    {"CA", LAND, -6.29, 36.53}, // CADIZ
+    {"CG", LAND, 9.11, 39.22}, // CAGLIARI
+    {"CV", LAND, 25.07, 47.26}, // CASTLE_VORLAC
+    {"CF", LAND, 3.08, 45.78}, // CLERMONT_FERRAND
+    {"CO", LAND, 6.96, 50.94}, // COLOGNE
+    {"CN", LAND, 28.63, 44.18}, // CONSTANTA
+    {"DU", LAND, -6.26, 53.35}, // DUBLIN
+    {"ED", LAND, -3.19, 55.95}, // EDINBURGH
+    {"EC", SEA, -2.50, 50.00}, // ENGLISH_CHANNEL
+    {"FL", LAND, 11.26, 43.77}, // FLORENCE
+    {"FR", LAND, 8.68, 50.11}, // FRANKFURT
+    {"GA", LAND, 28.05, 45.44}, // GALATZ
+    {"GW", LAND, -9.05, 53.27}, // GALWAY
+    {"GE", LAND, 6.14, 46.20}, // GENEVA
+    {"GO", LAND, 8.93, 44.41}, // GENOA
+    {"GR", LAND, -3.60, 37.18}, // GRANADA
+    {"HA", LAND, 9.99, 53.55}, // HAMBURG
+    {"IO", SEA, 18.50, 38.00}, // IONIAN_SEA
+    {"IR", SEA, -4.90, 54.50}, // IRISH_SEA
+    {"KL", LAND, 23.59, 46.77}, // KLAUSENBURG
+    {"LH", LAND, 0.11, 49.49}, // LE_HAVRE
+    {"LE", LAND, 12.37, 51.34}, // LEIPZIG
+    {"LS", LAND, -9.14, 38.72}, // LISBON
+    {"LV", LAND, -2.98, 53.41}, // LIVERPOOL
+    {"LO", LAND, -0.13, 51.51}, // LONDON
+    {"MA", LAND, -3.70, 40.42}, // MADRID
+    {"MN", LAND, -2.24, 53.48}, // MANCHESTER
+    {"MR", LAND, 5.37, 43.30}, // MARSEILLES
+    {"MS", SEA, 4.00, 38.50}, // MEDITERRANEAN_SEA
+    {"MI", LAND, 9.19, 45.46}, // MILAN
+    {"MU", LAND, 11.58, 48.14}, // MUNICH
+    {"NA", LAND, -1.55, 47.22}, // NANTES
+    {"NP", LAND, 14.27, 40.85}, // NAPLES
+    {"NS", SEA, 3.00, 55.50}, // NORTH_SEA
+    {"NU", LAND, 11.08, 49.45}, // NUREMBURG
+    {"PA", LAND, 2.35, 48.86}, // PARIS
+    {"PL", LAND, -4.14, 50.38}, // PLYMOUTH
+    {"PR", LAND, 14.44, 50.08}, // PRAGUE
+    {"RO", LAND, 12.50, 41.90}, // ROME
+    {"SA", LAND, 22.94, 40.64}, // SALONICA
+    {"SN", LAND, -3.80, 43.46}, // SANTANDER
+    {"SR", LAND, -0.89, 41.65}, // SARAGOSSA
+    {"SJ", LAND, 18.41, 43.86}, // SARAJEVO
+    {"SO", LAND, 23.32, 42.70}, // SOFIA
+    {"JM", LAND, 18.90, 45.20}, // ST_JOSEPH_AND_ST_MARYS
+    {"ST", LAND, 7.75, 48.57}, // STRASBOURG
+    {"SW", LAND, -3.94, 51.62}, // SWANSEA
+    {"SZ", LAND, 20.15, 46.25}, // SZEGED
+    {"TO", LAND, 1.44, 43.60}, // TOULOUSE
+    {"TS", SEA, 13.20, 39.40}, // TYRRHENIAN_SEA
+    {"VA", LAND, 19.49, 40.47}, // VALONA
+    {"VR", LAND, 27.91, 43.21}, // VARNA
+    {"VE", LAND, 12.32, 45.44}, // VENICE
+    {"VI", LAND, 16.37, 48.21}, // VIENNA
+    {"ZA", LAND, 15.98, 45.81}, // ZAGREB
+    {"ZU", LAND, 8.54, 47.38}, // ZURICH
 }};
 
 struct Link {
@@ -325,6 +327,13 @@ LocationID abbrevToID(const char *abbrev) {
 }
 
 LocationType idToType(LocationID id) { return isPlace(id) ? places[id].type : UNKNOWN; }
+
+bool idToPosition(LocationID id, double *longitude, double *latitude) {
+    if (!isPlace(id)) return false;
+    *longitude = places[id].longitude;
+    *latitude = places[id].latitude;
+    return true;
+}
 
 const char *idToAbbrev(LocationID id) {
     if (isPlace(id)) return places[id].abbrev;

@@ -1,10 +1,11 @@
-/* Places.h: the place catalogue - every place's abbreviation, type and connections.
+/* Places.h: the place catalogue - every place's abbreviation, type, position and connections.
  *
  * This module stands in for an outside component: a real installation may replace it with its
- * own catalogue that offers these four functions. The game engine relies only on what is said
- * here. The map it holds is authored from European geography: roads between neighbouring
- * cities, rail along main lines, and sea lanes between adjacent seas and between a sea and its
- * ports. Seas are reached only by sea.
+ * own catalogue that offers these functions. The game engine relies only on what is said here;
+ * idToPosition serves only the picture of the board. The map it holds is authored from European
+ * geography: each place at its own longitude and latitude, roads between neighbouring cities,
+ * rail along main lines, and sea lanes between adjacent seas and between a sea and its ports.
+ * Seas are reached only by sea.
  *
  * Ground rules: places are the identifiers 0 to 70 of Game.h, each with a unique abbreviation of
  * two capital letters; no abbreviation is one of the special move codes ("C?", "S?", "HI",
@@ -33,6 +34,12 @@ LocationID abbrevToID(const char *abbrev);
 /* The type of a place: SEA for the ten seas and oceans, LAND for the others; UNKNOWN for any
  * value that is not a place. */
 LocationType idToType(LocationID id);
+
+/* Where a place lies on the map: its longitude (degrees east, negative to the west) and latitude
+ * (degrees north) through the two pointers, and true. A sea's position is a point well inside it,
+ * where its name can stand. For a value that is not a place the answer is false and both are
+ * left alone. The engine's rules never ask; it serves drawing the board. */
+bool idToPosition(LocationID id, double *longitude, double *latitude);
 
 /* The abbreviation of a place, the move code of a special value ("C?", "S?", "HI", "D1" to "D5",
  * "TP" for 100 to 108), or "??" for -1 and any other value. Never NULL. */

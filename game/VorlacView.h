@@ -1,13 +1,38 @@
 /* VorlacView: the fugitive's view of the game.
  *
- * Only construction and disposal do work. Every query answers a fixed value and reads nothing:
- * neither the past plays, nor the messages, nor the view's own record, whose fields are never set.
- * Round, score, health and location are 0; lastMove, whatsThere and giveMeTheTrail leave their
- * outputs as they were; whereCanIgo returns NULL and leaves *numLocations alone, whereCanTheyGo
- * returns NULL and sets *numLocations to 0.
+ * A view holds the state that its past plays lead to, by exactly the rules the game driver
+ * applies (gameDriver.h gives the play layout): round, score, and every player's health, location,
+ * trail and last move, and what the plays record at each place. The empty string gives the
+ * starting state (round 0, score 366, health 9 for the hunters and 40 for the fugitive, location
+ * -1, empty trails); NULL counts as the empty string. Nothing changes the state afterwards. The
+ * record below mirrors the fugitive's own health and location, the score and the round.
  *
- * The view record is the caller's from newVorlacView until disposeVorlacView frees it. If it
- * cannot be allocated, the program ends through err with status 71.
+ *   lastMove        where the player's latest move started (its location before the play, -1 for
+ *                   its first) and ended (the play's location field, as the trail records it); -1
+ *                   and -1 for a player that has not moved. A hunter sent to the hospital by its
+ *                   encounters ended its move where it went; its next move starts at the hospital.
+ *   whatsThere      the encounters the hunters' plays record at a place: each 'T' counts a trap
+ *                   and each 'V' a vampire, met by a hunter whose play moved it there. The play
+ *                   layout has no field for what the fugitive leaves behind, so traps and vampires
+ *                   nobody met are never counted, and a count says what was met there, not what
+ *                   still lies there. 0 and 0 for a place where nothing was met, and for a value
+ *                   that is not a place.
+ *   whereCanIgo     Connections (Places.h) for the fugitive's location by road and sea (never rail),
+ *   whereCanTheyGo  and for the given player's location by the kinds selected; the answer is the
+ *                   catalogue's unchanged, kept in availableLoc (NULL before the first), never freed.
+ *
+ * Malformed plays (see replayPlays): newVorlacView returns NULL and keeps nothing; replayPlays on
+ * the same string names the first malformed play and why. Every query asserts a view (an
+ * assertion report "dv != NULL" and an abort), so a caller that does not check never answers from
+ * some other game. disposeVorlacView(NULL) does nothing.
+ *
+ * Messages: the view keeps a copy of one message per play, messages[0] for the first play (the
+ * caller's array must hold one per play; NULL gives empty messages), each cut to 99 characters.
+ *
+ * Ownership: the view is the caller's from newVorlacView until disposeVorlacView frees it; the
+ * arrays the reachable-place queries return are the caller's (the stand-in catalogue's are freed
+ * with free). Allocation failures end the program through err with status 71, the view's own with
+ * "couldn't allocate VorlacView)". A player argument is a PlayerID, 0 to 4.
  * The hunter's view (HunterView.h) defines the same query names: a program links one of them.
  * Usable from C and C++. */
 #ifndef VORLACVIEW_H
@@ -23,14 +48,18 @@ extern "C" {
 
 typedef struct vorlacView *VorlacView;
 struct vorlacView {
-    int health;
-    LocationID location;
-    int *availableLoc;
+    int health;            /* the fugitive's */
+    LocationID location;   /* the fugitive's */
+    int *availableLoc;     /* the last reachable-places answer; stored, never freed */
     int score;
     int round;
 };
 
+/* A new view of the game after pastPlays (NUL-terminated), keeping one message per play; NULL when
+ * a play is malformed. */
 VorlacView newVorlacView(const char *pastPlays, PlayerMessage *messages);
+
+/* Frees the view and its messages; nothing for NULL. */
 void disposeVorlacView(VorlacView toBeDeleted);
 
 Round giveMeTheRound(VorlacView dv);
@@ -39,10 +68,17 @@ int howHealthyIs(VorlacView dv, PlayerID player);
 LocationID whereIs(VorlacView dv, PlayerID player);
 void lastMove(VorlacView dv, PlayerID player, LocationID *start, LocationID *end);
 void whatsThere(VorlacView dv, LocationID where, int *numTraps, int *numVamps);
+
+/* Copies the player's six trail entries, newest first, into trail (room for six). */
 void giveMeTheTrail(VorlacView dv, PlayerID player, LocationID *trail);
+
 LocationID *whereCanIgo(VorlacView dv, int *numLocations, bool road, bool sea);
 LocationID *whereCanTheyGo(VorlacView dv, int *numLocations, PlayerID player, bool road, bool rail,
                            bool sea);
+
+/* The message kept for play `play` (0 for the first), or NULL when the plays have no such play.
+ * The text belongs to the view. */
+const char *giveMeTheMessage(VorlacView dv, int play);
 
 #ifdef __cplusplus
 }

@@ -167,6 +167,11 @@ void disposeGame(GameView gv) {
 }
 
 GameView replayPlays(const char *pastPlays, ReplayError *error) {
+    return replayPlaysObserved(pastPlays, error, nullptr, nullptr);
+}
+
+GameView replayPlaysObserved(const char *pastPlays, ReplayError *error, PlayObserver observe,
+                             void *context) {
     int expected = PLAYER_LORD_HALVERN;
     ReplayError refused;
     const bool wellFormed = forEachPlay(pastPlays, [&](const Play &play) {
@@ -196,6 +201,7 @@ GameView replayPlays(const char *pastPlays, ReplayError *error) {
             hunterTrap(gv, location + 2, player);
         }
         gv->currentPl = (player + 1) % NUM_PLAYERS;
+        if (observe != nullptr) observe(gv, static_cast<PlayerID>(player), play.text.data(), context);
         return true;
     });
     return gv;

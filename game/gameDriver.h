@@ -7,10 +7,10 @@
  * The letters are H (Lord Halvern), M (Dr Merrow), T (Van Torrek), E (Elka Corven) and V (Vorlac).
  * A location field is a place abbreviation of the catalogue or a move code ("C?", "S?", "HI",
  * "D1" to "D5", "TP"); a field neither knows records location -1, as the turn rules do. The
- * encounter field holds one character per encounter: 'T' trap, 'D' the fugitive met, 'V' and '.'
- * harmless. Players move in PlayerID order starting with H; after each play the next player is to
- * move, and the round goes up by one after the fugitive's play. The score stays at its starting
- * value: the turn rules give no scoring.
+ * encounter field holds one character per encounter: 'T' trap, 'D' the fugitive met, 'V' a vampire
+ * met and '.' nothing, both harmless. Players move in PlayerID order starting with H; after each
+ * play the next player is to move, and the round goes up by one after the fugitive's play. The
+ * score stays at its starting value: the turn rules give no scoring.
  *
  * Ownership: replayPlays returns a new game state that the caller releases with disposeGame.
  * Usable from C and C++. */
@@ -45,6 +45,16 @@ void disposeGame(GameView gv);
  * (when not NULL) describes the first such play, and no game state is left allocated. Checking
  * the plays allocates nothing. */
 GameView replayPlays(const char *pastPlays, ReplayError *error);
+
+/* Told of each play as soon as it has been applied: the game state as that play left it, the
+ * play's player, and the play itself (its letter first; 7 characters for a hunter, 3 for the
+ * fugitive; not NUL-terminated: it points into the past-plays string). */
+typedef void (*PlayObserver)(GameView gv, PlayerID player, const char *play, void *context);
+
+/* replayPlays, telling observe (unless it is NULL) of every play in order, with context. A
+ * malformed string is refused before any play is applied, so observe then hears of none. */
+GameView replayPlaysObserved(const char *pastPlays, ReplayError *error, PlayObserver observe,
+                             void *context);
 
 /* The player's letter in a play, and the player's name. */
 char playerLetter(PlayerID player);

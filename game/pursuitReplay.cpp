@@ -1,11 +1,14 @@
 // pursuit-replay: replays past plays and prints the game state they lead to.
 //
-// Usage: pursuit-replay [PLAYS...]   (without arguments the plays are read from standard input)
+// Usage: pursuit-replay [--svg FILE] [PLAYS...]   (without plays they are read from standard input)
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include <string>
 
 #include "Places.h"
+#include "boardPicture.h"
 #include "fastOutput.h"
 #include "gameDriver.h"
 #include "programEnd.h"
@@ -20,6 +23,19 @@ std::string readAll(FILE *in) {
     std::size_t got;
     while ((got = fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
     return text;
+}
+
+// The file named by "--svg FILE" in front of the plays, taken off the arguments; NULL without it.
+const char *takePictureOption(int &argc, char **&argv) {
+    if (argc < 2 || strcmp(argv[1], "--svg") != 0) return nullptr;
+    if (argc < 3) {
+        fprintf(stderr, "%s: --svg needs a file name\n", program);
+        exit(1);
+    }
+    const char *path = argv[2];
+    argc -= 2;
+    argv += 2;  // argv[0] is now the file name, which gatherPlays does not read
+    return path;
 }
 
 // The plays: the arguments joined by single blanks, or all of standard input.
@@ -98,6 +114,7 @@ void printState(GameView gv) {
 }  // namespace
 
 int pursuitReplayMain(int argc, char **argv) {
+    const char *picture = takePictureOption(argc, argv);
     const std::string plays = gatherPlays(argc, argv);
     checkInput(stdin);
     if (refuseNul(plays)) return 1;
@@ -109,6 +126,7 @@ int pursuitReplayMain(int argc, char **argv) {
         return 1;
     }
     printState(gv);
+    const bool drawn = picture == nullptr || boardpicture::writeFile(picture, gv);
     disposeGame(gv);
-    return 0;
+    return drawn ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -124,6 +125,56 @@ TEST(PlaceCatalogue, FlagsSelectTheKindsOfTravel) {
         {"none", false, false, false, {}},
     };
     for (const auto &c : cases) EXPECT_EQ(reach(LONDON, c.road, c.rail, c.sea), c.places) << c.name;
+}
+
+struct Position {
+    double longitude = 0, latitude = 0;
+};
+
+Position positionOf(int id) {
+    Position at;
+    EXPECT_TRUE(idToPosition(static_cast<LocationID>(id), &at.longitude, &at.latitude)) << id;
+    return at;
+}
+
+// Degrees of latitude apart, with longitude shrunk at these latitudes: enough to tell a slip in
+// the table (a swapped pair, a sign lost) from the true distances.
+double apart(Position a, Position b) {
+    const double east = (a.longitude - b.longitude) * std::cos((a.latitude + b.latitude) / 2 * M_PI / 180);
+    return std::hypot(east, a.latitude - b.latitude);
+}
+
+TEST(PlaceCatalogue, EveryPlaceLiesOnTheMapApartFromTheOthers) {
+    for (int id = MIN_PLACE; id <= MAX_PLACE; id++) {
+        const Position at = positionOf(id);
+        const std::string name = idToAbbrev(static_cast<LocationID>(id));
+        EXPECT_TRUE(at.longitude > -15 && at.longitude < 35 && at.latitude > 35 && at.latitude < 60)
+            << name << " at " << at.longitude << ", " << at.latitude;
+        for (int other = MIN_PLACE; other < id; other++)
+            EXPECT_GT(apart(at, positionOf(other)), 0.4) << name << " and " << other << " overlap";
+    }
+}
+
+TEST(PlaceCatalogue, ConnectionsJoinNeighbours) {
+    for (int from = MIN_PLACE; from <= MAX_PLACE; from++)
+        for (const Travel &kind : eachKind)
+            for (int to : reach(from, kind.road, kind.rail, kind.sea))
+                EXPECT_LT(apart(positionOf(from), positionOf(to)), kind.sea ? 16 : 7)
+                    << kind.name << " " << idToAbbrev(static_cast<LocationID>(from)) << " -> "
+                    << idToAbbrev(static_cast<LocationID>(to));
+    // The map's orientation, as a reader of it knows it.
+    EXPECT_LT(positionOf(LONDON).longitude, positionOf(PARIS).longitude);
+    EXPECT_GT(positionOf(EDINBURGH).latitude, positionOf(LONDON).latitude);
+    EXPECT_LT(positionOf(LISBON).longitude, 0);
+}
+
+TEST(PlaceCatalogue, NonPlacesHaveNoPosition) {
+    for (int id : {-1, 71, 100, 108}) {
+        double longitude = 7, latitude = 8;
+        EXPECT_FALSE(idToPosition(static_cast<LocationID>(id), &longitude, &latitude)) << id;
+        EXPECT_EQ(longitude, 7);
+        EXPECT_EQ(latitude, 8);
+    }
 }
 
 TEST(PlaceCatalogue, NonPlacesHaveAnEmptyListToFree) {

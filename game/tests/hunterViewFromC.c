@@ -1,27 +1,35 @@
-/* The hunter's view from plain C, linked with the place catalogue. */
+/* The hunter's view from plain C, linked through the hunter-view library alone: a hunter's
+ * program sees the real game (the plays of the manual page's example). */
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "HunterView.h"
 
 int main(void) {
-    PlayerMessage messages[2] = {"one", "two"};
-    HunterView hv = newHunterView("HLO.... MPA....", messages);
+    const char *plays = "HLO.... MPA.... TMA.... EBR.... VCV\n"
+                        "HPL.... MBU.... TSRT... EVI.... VGA\n"
+                        "HEC....";
+    PlayerMessage messages[11] = {"", "", "", "", "", "", "", "", "", "", "by sea"};
+    HunterView hv = newHunterView(plays, messages);
     LocationID trail[TRAIL_SIZE];
-    giveMeTheTrail(hv, PLAYER_VORLAC, trail);
-    int ok = giveMeTheRound(hv) == 0 && whoAmI(hv) == PLAYER_LORD_HALVERN && giveMeTheScore(hv) == 366 &&
-             howHealthyIs(hv, PLAYER_VORLAC) == 40 && whereIs(hv, PLAYER_DR_MERROW) == NOWHERE && trail[5] == -1;
+    giveMeTheTrail(hv, PLAYER_DR_MERROW, trail);
+    int ok = giveMeTheRound(hv) == 2 && whoAmI(hv) == PLAYER_DR_MERROW && giveMeTheScore(hv) == 366 &&
+             howHealthyIs(hv, PLAYER_VAN_TORREK) == 7 && whereIs(hv, PLAYER_VORLAC) == GALATZ &&
+             trail[0] == BRUSSELS && trail[1] == PARIS && trail[2] == NOWHERE &&
+             strcmp(giveMeTheMessage(hv, 10), "by sea") == 0 && giveMeTheMessage(hv, 11) == NULL;
 
     int count = -1;
-    LocationID *nowhere = whereCanIgo(hv, &count, true, true, true);
-    ok = ok && count == 0;
-    free(nowhere);
+    LocationID *byRail = whereCanIgo(hv, &count, false, true, false);
+    ok = ok && count == 2 && byRail[0] == COLOGNE && byRail[1] == PARIS;
+    free(byRail);
 
-    hv->player[PLAYER_VAN_TORREK]->location = CASTLE_VORLAC;
-    LocationID *fromCastle = whereCanTheyGo(hv, &count, PLAYER_VAN_TORREK, true, false, false);
-    ok = ok && count == 2 && fromCastle[0] == GALATZ && fromCastle[1] == KLAUSENBURG;
+    LocationID *fromChannel = whereCanTheyGo(hv, &count, PLAYER_LORD_HALVERN, false, false, true);
+    ok = ok && count == 5 && fromChannel[0] == ATLANTIC_OCEAN;
     disposeHunterView(hv);
-    free(fromCastle);
+    free(fromChannel);
+
+    ok = ok && newHunterView("HLO.... EBR....", NULL) == NULL;
     if (!ok) fprintf(stderr, "the hunter view answered wrongly\n");
     return ok ? 0 : 1;
 }

@@ -82,4 +82,15 @@ CASES = [
     refused("bad play given as an argument", "", 'play 2 (line 1, column 9): "MPA" has 3 characters; ' + HUNTER_LENGTH)
     | dict(args=["HLO....", "MPA"]),
     refused("NUL byte", b"HLO....\nMP\0A....", "line 2, column 3: the plays hold a NUL byte"),
+
+    # The board picture: the option comes first and takes a file; plays may still come on stdin.
+    dict(name="picture, plays on standard input", args=["--svg", "/dev/null"], stdin=ROUND, stdout=AFTER_ROUND),
+    dict(name="picture of malformed plays", args=["--svg", "/dev/null", "VCD"],
+         stderr="pursuit-replay: play 1 (line 1, column 1): Vorlac (V) plays out of turn; Lord Halvern (H) is to move\n",
+         status=1),
+    dict(name="picture without a file", args=["--svg"], stderr="pursuit-replay: --svg needs a file name\n", status=1),
+    dict(name="picture into a missing folder", args=["--svg", "/no/such/folder/board.svg", ROUND], stdout=AFTER_ROUND,
+         stderr="pursuit-replay: /no/such/folder/board.svg: No such file or directory\n", status=1),
+    dict(name="picture onto a full device", args=["--svg", "/dev/full", ROUND], stdout=AFTER_ROUND,
+         stderr="pursuit-replay: /dev/full: No space left on device\n", status=1),
 ]

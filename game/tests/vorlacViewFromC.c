@@ -1,21 +1,33 @@
-/* The fugitive's view from plain C. */
+/* The fugitive's view from plain C, linked through the fugitive-view library alone: the
+ * fugitive's program sees the real game (the plays of the manual page's example). */
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include "VorlacView.h"
 
 int main(void) {
-    VorlacView dv = newVorlacView("VCD", NULL);
-    LocationID start = ROME, end = PARIS, trail[TRAIL_SIZE] = {ROME};
-    int traps = 3, vamps = 4, count = 7;
-    lastMove(dv, PLAYER_DR_MERROW, &start, &end);
-    whatsThere(dv, ROME, &traps, &vamps);
+    const char *plays = "HLO.... MPA.... TMA.... EBR.... VCV\n"
+                        "HPL.... MBU.... TSRT... EVI.... VGA\n"
+                        "HEC....";
+    VorlacView dv = newVorlacView(plays, NULL);
+    LocationID start, end, trail[TRAIL_SIZE];
+    int traps = -1, vamps = -1, count = -1;
+    lastMove(dv, PLAYER_VORLAC, &start, &end);
+    whatsThere(dv, SARAGOSSA, &traps, &vamps);
     giveMeTheTrail(dv, PLAYER_VORLAC, trail);
-    int ok = giveMeTheRound(dv) == 0 && giveMeTheScore(dv) == 0 && howHealthyIs(dv, PLAYER_VORLAC) == 0 &&
-             whereIs(dv, PLAYER_VORLAC) == 0 && start == ROME && end == PARIS && trail[0] == ROME &&
-             traps == 3 && vamps == 4;
-    ok = ok && whereCanIgo(dv, &count, 1, 0) == NULL && count == 7;
-    ok = ok && whereCanTheyGo(dv, &count, PLAYER_VORLAC, 1, 1, 1) == NULL && count == 0;
+    int ok = giveMeTheRound(dv) == 2 && giveMeTheScore(dv) == 366 && howHealthyIs(dv, PLAYER_VORLAC) == 40 &&
+             howHealthyIs(dv, PLAYER_VAN_TORREK) == 7 && whereIs(dv, PLAYER_LORD_HALVERN) == ENGLISH_CHANNEL &&
+             start == CASTLE_VORLAC && end == GALATZ && traps == 1 && vamps == 0 && trail[0] == GALATZ &&
+             trail[1] == CASTLE_VORLAC && strcmp(giveMeTheMessage(dv, 0), "") == 0;
+
+    LocationID *places = whereCanIgo(dv, &count, true, true);
+    ok = ok && count == 4 && places[0] == BUCHAREST && places[1] == CASTLE_VORLAC && places[2] == CONSTANTA &&
+         places[3] == KLAUSENBURG;
+    free(places);
     disposeVorlacView(dv);
+
+    ok = ok && newVorlacView("VCD", NULL) == NULL;
     if (!ok) fprintf(stderr, "the fugitive view answered wrongly\n");
     return ok ? 0 : 1;
 }

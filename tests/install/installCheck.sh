@@ -20,9 +20,19 @@ check() {  # check LABEL C-APP CPP-APP
   echo "$1: C and C++ consumers build and run"
 }
 
+# A hunter's and a fugitive's program, each linking one view and nothing more: the view brings the
+# game driver, the turn rules and the catalogue along. They exit 0 when the view answers rightly.
+views="$here/../../game/tests"
+checkViews() {  # checkViews LABEL HUNTER-APP FUGITIVE-APP
+  "$2" || { echo "$1: the hunter's program failed"; exit 1; }
+  "$3" || { echo "$1: the fugitive's program failed"; exit 1; }
+  echo "$1: a hunter's and a fugitive's program build and run"
+}
+
 cmake -S "$here" -B "$work/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/cmake-build" >/dev/null
 check find_package "$work/cmake-build/c-app" "$work/cmake-build/cpp-app"
+checkViews find_package "$work/cmake-build/hunter-app" "$work/cmake-build/fugitive-app"
 
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 # shellcheck disable=SC2046
@@ -30,3 +40,10 @@ gcc -std=c11 -Wall -Wextra -Werror "$here/app.c" -o "$work/c-app" $(pkg-config -
 # shellcheck disable=SC2046
 g++ -std=c++17 -Wall -Wextra "$here/app.cpp" -o "$work/cpp-app" $(pkg-config --cflags --libs dsuite-url-file dsuite-intlist)
 check pkg-config "$work/c-app" "$work/cpp-app"
+for view in hunter fugitive; do
+  source=$views/hunterViewFromC.c
+  [ $view = hunter ] || source=$views/vorlacViewFromC.c
+  # shellcheck disable=SC2046
+  gcc -std=c11 -Wall -Wextra -Werror "$source" -o "$work/$view-app" $(pkg-config --cflags --libs dsuite-$view-view)
+done
+checkViews pkg-config "$work/hunter-app" "$work/fugitive-app"

@@ -1,0 +1,121 @@
+// The board picture: every player's ring at its place's projected position, the map's places in
+// the frame, the caption, and files that cannot be written.
+#include "boardPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "Places.h"
+#include "gameDriver.h"
+
+namespace {
+
+std::string pictureOf(GameView gv) {
+    char *text = nullptr;
+    std::size_t size = 0;
+    FILE *out = open_memstream(&text, &size);
+    EXPECT_TRUE(boardpicture::draw(out, gv));
+    fclose(out);
+    std::string picture(text, size);
+    free(text);
+    return picture;
+}
+
+struct Circle {
+    double x, y;
+};
+
+// The circles of the picture by id.
+std::map<std::string, Circle> circles(const std::string &picture) {
+    static const std::regex circle(R"re(<circle id="([^"]+)" cx="([-0-9.]+)" cy="([-0-9.]+)")re");
+    std::map<std::string, Circle> found;
+    for (auto it = std::sregex_iterator(picture.begin(), picture.end(), circle); it != std::sregex_iterator(); ++it)
+        found[(*it)[1]] = {std::stod((*it)[2]), std::stod((*it)[3])};
+    return found;
+}
+
+TEST(BoardPicture, EachPlayerStandsAtItsPlacesPosition) {
+    GameView gv = replayPlays("HLO.... MPA.... TMATD.. EBR.... VCV\n"
+                              "HPL.... MBU.... TSRT... EVI.... VGA\n"
+                              "HEC.... MBU....",
+                              nullptr);
+    ASSERT_NE(gv, nullptr);
+    const auto found = circles(pictureOf(gv));
+    const std::pair<char, LocationID> want[] = {{'H', ENGLISH_CHANNEL}, {'M', BRUSSELS}, {'T', SARAGOSSA},
+                                                {'E', VIENNA}, {'V', GALATZ}};
+    for (const auto &[letter, place] : want) {
+        const std::string id = std::string("player-") + letter;
+        ASSERT_TRUE(found.count(id)) << id;
+        const boardpicture::Point at = boardpicture::placePoint(place);
+        EXPECT_NEAR(found.at(id).x, at.x, 0.051) << id;
+        EXPECT_NEAR(found.at(id).y, at.y, 0.051) << id;
+        const Circle dot = found.at(std::string("place-") + idToAbbrev(place));
+        EXPECT_EQ(dot.x, found.at(id).x);
+        EXPECT_EQ(dot.y, found.at(id).y);
+    }
+    disposeGame(gv);
+}
+
+TEST(BoardPicture, PlayersWithoutAPlaceHaveNoRing) {
+    GameView gv = replayPlays("HJM.... MZZ.... TMA.... EBR.... VS?", nullptr);
+    const std::string picture = pictureOf(gv);
+    const auto found = circles(picture);
+    EXPECT_TRUE(found.count("player-H")) << "the hospital is a place";
+    EXPECT_FALSE(found.count("player-M")) << "a code nobody knows";
+    EXPECT_FALSE(found.count("player-V")) << "an unknown sea";
+    EXPECT_NE(picture.find("Vorlac (V): health 38; location unknown sea (S?)"), std::string::npos);
+    EXPECT_NE(picture.find("Dr Merrow (M): health 9; location none"), std::string::npos);
+    EXPECT_NE(picture.find(">round 1; to move: Lord Halvern (H); score 366</text>"), std::string::npos);
+    disposeGame(gv);
+}
+
+TEST(BoardPicture, EveryPlaceIsDrawnInsideThePictureWhereTheMapPutsIt) {
+    GameView gv = replayPlays("", nullptr);
+    const std::string picture = pictureOf(gv);
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(picture, size, std::regex(R"re(viewBox="0 0 ([0-9]+) ([0-9]+)")re")));
+    const double width = std::stod(size[1]), height = std::stod(size[2]);
+    const auto found = circles(picture);
+    const boardpicture::Point london = boardpicture::placePoint(LONDON);
+    double londonLongitude, londonLatitude;
+    idToPosition(LONDON, &londonLongitude, &londonLatitude);
+    for (int id = MIN_PLACE; id <= MAX_PLACE; id++) {
+        const auto place = static_cast<LocationID>(id);
+        const std::string name = std::string("place-") + idToAbbrev(place);
+        ASSERT_TRUE(found.count(name)) << name;
+        const boardpicture::Point at = boardpicture::placePoint(place);
+        EXPECT_NEAR(found.at(name).x, at.x, 0.051) << name;
+        EXPECT_NEAR(found.at(name).y, at.y, 0.051) << name;
+        EXPECT_TRUE(at.x > 0 && at.x < width && at.y > 0 && at.y < height) << name;
+        // East is right and north is up.
+        double longitude, latitude;
+        idToPosition(place, &longitude, &latitude);
+        EXPECT_EQ(at.x > london.x, longitude > londonLongitude) << name;
+        EXPECT_EQ(at.y < london.y, latitude > londonLatitude) << name;
+    }
+    disposeGame(gv);
+}
+
+TEST(BoardPicture, AFileThatCannotBeWrittenIsReported) {
+    GameView gv = replayPlays("", nullptr);
+    const struct {
+        const char *path, *message;
+    } cases[] = {
+        {"/dev/full", "/dev/full: No space left on device\n"},
+        {"/no/such/folder/board.svg", "/no/such/folder/board.svg: No such file or directory\n"},
+    };
+    for (const auto &c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(boardpicture::writeFile(c.path, gv)) << c.path;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, std::string(program_invocation_short_name) + ": " + c.message);
+    }
+    disposeGame(gv);
+}
+
+}  // namespace

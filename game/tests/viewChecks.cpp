@@ -1,0 +1,57 @@
+// See viewChecks.h.
+#include "viewChecks.h"
+
+#include <cstdlib>
+
+std::vector<Request> requests;
+
+extern "C" LocationID *__wrap_Connections(int score, Round round, LocationID from, bool road, bool rail, bool sea,
+                                          int *numLocations) {
+    requests.push_back({score, round, from, road, rail, sea, numLocations});
+    return __real_Connections(score, round, from, road, rail, sea, numLocations);
+}
+
+std::vector<int> catalogueAnswer(int score, Round round, int from, bool road, bool rail, bool sea) {
+    int count = -1;
+    LocationID *places = __real_Connections(score, round, static_cast<LocationID>(from), road, rail, sea, &count);
+    return taken(places, count);
+}
+
+std::vector<int> taken(LocationID *places, int count) {
+    std::vector<int> list(places, places + (count > 0 ? count : 0));
+    free(places);
+    return list;
+}
+
+namespace {
+
+std::string rounds(int n, const std::vector<std::string> &fugitiveMoves) {
+    std::string plays;
+    for (int i = 0; i < n; i++)
+        plays += "HLO.... MPAV... TMA.... EBRT... V" + fugitiveMoves[i % fugitiveMoves.size()] + "\n";
+    return plays;
+}
+
+}  // namespace
+
+const std::vector<std::string> pastPlaysTable = {
+    "",
+    " \n\t",
+    "HLO....",
+    "HLO.... MPA.... TMA.... EBR....",  // the fugitive to move
+    "HLO.... MPA.... TMA.... EBR.... VC?",
+    "HLOT... MPA.... TMATD.. EJMDDDD VNS\nHMN.... MZZ.... TSR.... EZA.... VD1",
+    "HLOTTTT MPA.... TMA.... EBR.... VS?\tHLOTT.. MCD.... TMA.... EBR.... VD1\n",  // ends at the hospital
+    "HLOTTTT MPA.... TMA.... EBR.... VS?\nHLOTT.. MCD.... TMA.... EBR.... VD1\nHPA.... MCD.... TVA....",
+    rounds(8, {"CV", "GA", "KL", "HI", "TP", "S?", "D1", "BS"}),
+    rounds(3, {"CN", "BS", "D2"}) + "HLOTV.. MPA.... TLO.VVT",
+};
+
+const std::vector<std::string> malformedPlays = {
+    "garbage",
+    "HLO.... XPA....",                      // an unknown player
+    "VCD",                                  // out of turn
+    "HLO.... MPA.... EBR....",              // out of turn
+    "HLO.....",                             // too long
+    "HLO.... MPA.... TMA.... EBR.... VC?..",  // the fugitive's play with encounters
+};
