@@ -36,7 +36,10 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 rm -f "$build"/*.deb
 (cd "$build" && cpack >/dev/null)
 debs=("$build"/*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package.sh: cpack made no single .deb" >&2; exit 1; }
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "package.sh: cpack made no single .deb" >&2
+  exit 1
+fi
 
 # Lintian's overrides, with the reason for each, are in cmake/deb/lintian-overrides.
 lintian --fail-on error,warning "${debs[0]}"

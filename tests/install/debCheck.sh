@@ -8,7 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-deb=$("$here/../../scripts/package.sh" --no-deps --build "$work/build" "$work" | tail -n 1)
+"$here/../../scripts/package.sh" --no-deps --build "$work/build" "$work" | tee "$work/package.log"
+deb=$(tail -n 1 "$work/package.log")
 name=$(dpkg-deb -f "$deb" Package)
 
 # The promise: what the package's build installs (DESTDIR keeps its /usr prefix), with the manual
@@ -36,7 +37,5 @@ done
 echo "$(basename "$deb"): contents as installed, laid out for $multiarch; Depends: $depends"
 
 dpkg-deb -x "$deb" "$work/root"
-for page in $(grep '^usr/share/man/' "$work/packaged"); do
-  gzip -t "$work/root/$page" || fail "$page: not gzip data"
-done
+(cd "$work/root" && grep '^usr/share/man/' "$work/packaged" | xargs gzip -t) || fail "a manual page is not gzip data"
 "$here/installCheck.sh" --prefix "$work/root/usr"
