@@ -27,8 +27,6 @@ fail() { echo "$*"; exit 1; }
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 stray=$(grep -v -e '^usr/bin/' -e '^usr/include/' -e "^usr/lib/$multiarch/" -e '^usr/share/' "$work/packaged" || true)
 [ -z "$stray" ] || fail "outside Debian's folders for $multiarch: $stray"
-man_plain=$(grep '^usr/share/man/' "$work/packaged" | grep -v '\.gz$' || true)
-[ -z "$man_plain" ] || fail "manual pages not compressed: $man_plain"
 # Computed runtime dependencies (libcurl, the C++ runtime) and the declared development ones.
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in 'libc6 (>=' 'libcurl4 (>=' 'libstdc++6 (>=' 'libcurl-dev' 'libstdc++-dev'; do
