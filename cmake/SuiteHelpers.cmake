@@ -1,10 +1,15 @@
 # Helpers shared by the subsystem folders.
 include(GNUInstallDirs)
 set(SUITE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/${PROJECT_NAME})
+# The pkg-config files find the prefix from their own folder, so an installed tree can be moved;
+# the way up depends on the library folder (lib, or Debian's lib/x86_64-linux-gnu).
+file(RELATIVE_PATH SUITE_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 
 # suite_install_library(NAME [REQUIRES pkg...]): installs a static library into the export set, its
 # folder's public headers, and a pkg-config file ${PROJECT_NAME}-NAME.pc. REQUIRES names what
-# the library links: targets of this project or CURL::libcurl.
+# the library links: targets of this project or CURL::libcurl. Outside libraries are also
+# recorded, as the Debian packages that provide their development files, in the global
+# property SUITE_DEB_DEV_DEPENDS (the Debian package depends on them).
 function(suite_install_library name)
   cmake_parse_arguments(ARG "" "" "REQUIRES" ${ARGN})
   target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${SUITE_INCLUDE_DIR}>)
@@ -21,6 +26,7 @@ function(suite_install_library name)
   foreach(dep IN LISTS ARG_REQUIRES)
     if(dep STREQUAL "CURL::libcurl")
       list(APPEND requires libcurl)
+      set_property(GLOBAL APPEND PROPERTY SUITE_DEB_DEV_DEPENDS "libcurl4-openssl-dev | libcurl-dev")
     elseif(TARGET ${dep})
       list(APPEND requires ${PROJECT_NAME}-${dep})
     endif()

@@ -4,7 +4,8 @@
 #   --m32    also what the 32-bit build needs (multilib compilers, i386 libcurl)
 set -euo pipefail
 packages=(cmake make g++ gcc clang libclang-rt-14-dev python3 valgrind libgtest-dev libgmock-dev
-          googletest libbenchmark-dev libcurl4-openssl-dev pkg-config groff-base librsvg2-bin)
+          googletest libbenchmark-dev libcurl4-openssl-dev pkg-config groff-base librsvg2-bin
+          dpkg-dev lintian)
 m32=0
 for arg in "$@"; do
   if [ "$arg" = --m32 ]; then m32=1; else packages+=("$arg"); fi

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs the suite from a build folder into a temporary prefix and builds a C and a C++ consumer
-# against it, once through CMake's find_package and once through pkg-config, then runs them.
+# Builds a C and a C++ consumer against an installed suite, once through CMake's find_package and
+# once through pkg-config, then runs them.
+# Usage: installCheck.sh BUILD-DIR      installs the build into a temporary prefix first
+#        installCheck.sh --prefix DIR   uses the suite installed in DIR (an unpacked package's usr/)
 set -euo pipefail
-build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
-
-cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ "$1" = --prefix ]; then
+  prefix=$(realpath "$2")
+else
+  prefix=$work/prefix
+  cmake --install "$(realpath "$1")" --prefix "$prefix" >/dev/null
+fi
 printf '3\n1\n2\n' > "$work/numbers.txt"
 
 check() {  # check LABEL C-APP CPP-APP
@@ -34,7 +38,9 @@ cmake --build "$work/cmake-build" >/dev/null
 check find_package "$work/cmake-build/c-app" "$work/cmake-build/cpp-app"
 checkViews find_package "$work/cmake-build/hunter-app" "$work/cmake-build/fugitive-app"
 
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+# The library folder is lib/ or a multiarch one, such as Debian's lib/x86_64-linux-gnu/.
+PKG_CONFIG_PATH=$(find "$prefix" -name 'dsuite-*.pc' -printf '%h\n' | sort -u | paste -sd:)
+export PKG_CONFIG_PATH
 # shellcheck disable=SC2046
 gcc -std=c11 -Wall -Wextra -Werror "$here/app.c" -o "$work/c-app" $(pkg-config --cflags --libs dsuite-remove-value-ops dsuite-get-peaks-ops)
 # shellcheck disable=SC2046
