@@ -260,7 +260,8 @@ TEST(UrlFileLoop, FailedGrowthKeepsWhatFits)
     char first;
     ASSERT_EQ(url_fread(&first, 1, 1, f), 1u);
     const size_t buffered = f->buffer_pos;
-    ASSERT_EQ(f->buffer_len, buffered + 1);  // room for exactly one more byte
+    // The byte read, in front of the unread ones, is the only room left.
+    ASSERT_EQ(f->buffer_len, buffered);
     ASSERT_LT(buffered + 1, body.size());
 
     testing::internal::CaptureStderr();
@@ -271,6 +272,8 @@ TEST(UrlFileLoop, FailedGrowthKeepsWhatFits)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "callback buffer grow failed\n");
     EXPECT_TRUE(first + rest == body.substr(0, buffered + 2)) << rest.size() << " bytes after the first";
     EXPECT_EQ(url_feof(f), 1);
+    EXPECT_EQ(url_ferror(f), 1);
+    EXPECT_STREQ(url_strerror(f), "Cannot allocate memory");
     EXPECT_EQ(url_fclose(f), 0);
 }
 
