@@ -26,9 +26,10 @@ void catLines(URL_FILE *in, suite::OutBuffer &out)
         out.put(std::string_view(line, std::strlen(line)));
 }
 
+// A block larger than the output buffer's goes out in one write, without being copied again.
 void catBlocks(URL_FILE *in, suite::OutBuffer &out)
 {
-    char block[1 << 16];
+    char block[1 << 17];
     std::size_t n;
     while ((n = url_fread(block, 1, sizeof block, in)) > 0)
         out.put(std::string_view(block, n));
