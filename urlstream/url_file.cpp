@@ -349,6 +349,7 @@ URL_FILE *openFailure(Stream *s, const char *reason, int errnum)
         setReason(openReason, reason);
         openFailed = true;
     }
+    free(s->alloc);
     free(s);
     errno = errnum;
     return nullptr;

@@ -39,8 +39,10 @@ def main():
         for name, stdout, status, stderr, inet in runs:
             trace = os.path.join(folder, "trace")
             traced = [strace, "-f", "-qq", "-e", "trace=socket", "-o", trace] if strace else []
+            # A leak check cannot run under a tracer; the other tests run it.
+            env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
             proc = subprocess.run([unshare, "-n"] + traced + [url_cat, name], cwd=folder, capture_output=True,
-                                  timeout=120)
+                                  env=env, timeout=120)
             sockets = []
             if strace:
                 with open(trace) as f:

@@ -514,7 +514,8 @@ TEST(UrlFileErrors, OptionsHoldForTheStreamsOpenedAfterThem)
     EXPECT_EQ(url_setopt(URL_STALL_TIMEOUT, -1), -1);
     EXPECT_EQ(errno, EINVAL);
     errno = 0;
-    EXPECT_EQ(url_setopt(static_cast<url_option>(99), 1), -1);
+    // 0 is no option, yet a value the enumeration can hold in C++.
+    EXPECT_EQ(url_setopt(static_cast<url_option>(0), 1), -1);
     EXPECT_EQ(errno, EINVAL);
 }
 
