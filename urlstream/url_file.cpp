@@ -76,7 +76,7 @@ long long nowMs()
     return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-void link(Stream *s)
+void addStream(Stream *s)
 {
     s->next = streams;
     if (streams != nullptr)
@@ -84,7 +84,7 @@ void link(Stream *s)
     streams = s;
 }
 
-void unlink(Stream *s)
+void dropStream(Stream *s)
 {
     (s->prev != nullptr ? s->prev->next : streams) = s->next;
     if (s->next != nullptr)
@@ -377,7 +377,7 @@ URL_FILE *url_fopen(const char *url, const char *operation)
     file->handle.file = fopen(url, operation);
     if (file->handle.file != nullptr) {
         file->type = CFTYPE_FILE;
-        link(s);
+        addStream(s);
         return file;
     }
     if (options.localPaths && !hasScheme(url)) {
@@ -404,7 +404,7 @@ URL_FILE *url_fopen(const char *url, const char *operation)
         multi_handle = curl_multi_init();
         atexit(releaseMultiHandle);
     }
-    link(s);
+    addStream(s);
     attach(s);
     perform(file);
 
@@ -412,7 +412,7 @@ URL_FILE *url_fopen(const char *url, const char *operation)
         const bool failed = s->failed;
         detach(s);
         curl_easy_cleanup(file->handle.curl);
-        unlink(s);
+        dropStream(s);
         return openFailure(s, failed ? s->reason : nullptr, errno);
     }
     return file;
@@ -440,7 +440,7 @@ int url_fclose(URL_FILE *file)
     }
     free(file->buffer);
     if (s != nullptr)
-        unlink(s);
+        dropStream(s);
     free(file);
     return ret;
 }
