@@ -6,6 +6,11 @@ runs both several times in one run (alternating), and prints the best wall time 
 ratio, the goal, and the peak memory (maximum resident size) of the program, in bytes per input
 integer where that is what the goal is stated in. Exits 1 if a goal is missed or outputs differ.
 
+The url-cat rows read one body of 80-byte lines through a file:// URL and through a loopback HTTP
+server (the URL stream tests' server): line reading against block reading, and block reading
+against cat of the same file. In a command, <body> stands for the body's path, <http> for its
+HTTP URL and <bin> for the programs' folder.
+
 Usage: bench/run.py [--bin build/bin] [--runs 5] [--only NAME]
 """
 import argparse
@@ -17,6 +22,8 @@ import tempfile
 import time
 
 N = 1_000_000
+LINES_BODY = 40_000_000  # bytes of 80-byte lines for the url-cat rows
+TEST_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "urlstream", "tests", "testServer.py")
 
 # mawk and gawk both take these; per-item printf keeps them linear.
 AWK_PEAKS = r"""{ for (i = 1; i <= NF; i++) a[n++] = $i }
@@ -55,6 +62,10 @@ def make_inputs(folder):
     write("small", [rng.randint(-100, 100) for _ in range(N)])
     write("value-small", [7] + [rng.randint(-100, 100) for _ in range(N)])
     files["none"] = os.devnull
+    lines = [bytes(rng.randrange(32, 127) for _ in range(79)) + b"\n" for _ in range(1000)]
+    files["body"] = os.path.join(folder, "lines")
+    with open(files["body"], "wb") as f:
+        f.write(b"".join(lines[rng.randrange(1000)] for _ in range(LINES_BODY // 80)))
     return files
 
 
@@ -67,7 +78,23 @@ ROWS = [
     ("count-even", ["count-even"], "awk '" + AWK_COUNT_EVEN + "'", "random", 0.4, None, True),
     ("get-peaks vs wc -w", ["get-peaks"], "wc -w", "random", 4.0, None, False),
     ("make-pref 1000000", ["make-pref", "1000000"], "seq 1000000", "none", 2.0, None, False),
+    ("url-cat file:// lines", ["url-cat", "file://<body>"], "<bin>/url-cat -b file://<body>", "none", 3.0, None, True),
+    ("url-cat http lines", ["url-cat", "<http>"], "<bin>/url-cat -b <http>", "none", 3.0, None, True),
+    ("url-cat -b file://", ["url-cat", "-b", "file://<body>"], "cat <body>", "none", 3.0, None, True),
 ]
+
+
+def start_server(folder):
+    """The loopback HTTP server over folder, and the port it listens on."""
+    server = subprocess.Popen([sys.executable, "-u", TEST_SERVER, folder], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE)
+    return server, int(server.stdout.readline())
+
+
+def fill_in(text, places):
+    for name, value in places.items():
+        text = text.replace(f"<{name}>", value)
+    return text
 
 
 def run_once(cmd, shell, infile):
@@ -100,12 +127,17 @@ def main():
     print(header)
     print("-" * len(header))
     failed = False
+    os.environ["no_proxy"] = "*"  # the loopback server is reached directly
     with tempfile.TemporaryDirectory() as folder:
         inputs = make_inputs(folder)
+        server, port = start_server(folder)
+        places = {"body": inputs["body"], "http": f"http://127.0.0.1:{port}/lines", "bin": os.path.abspath(opts.bin)}
         for name, cmd, peer, inp, goal, mem_goal, same_output in ROWS:
             if opts.only not in name:
                 continue
-            prog = [os.path.join(opts.bin, cmd[0])] + cmd[1:]
+            prog = [os.path.join(opts.bin, cmd[0])] + [fill_in(arg, places) for arg in cmd[1:]]
+            peer_name = "awk program" if peer.startswith("awk") else peer.replace("<bin>/", "")
+            peer = fill_in(peer, places)
             best = best_peer = float("inf")
             peak = peak_memory(prog, inputs[inp])
             same = True
@@ -121,9 +153,11 @@ def main():
             memory = f"{peak / 2**20:6.1f} MiB" + (f" {per_int:4.0f} B/int" if per_int and mem_goal else "")
             ok = same and ratio <= goal and (mem_goal is None or per_int <= mem_goal)
             failed |= not ok
-            peer_name = "awk program" if peer.startswith("awk") else peer
             print(f"{name:<20} {peer_name[:28]:<28} {best:9.3f} {best_peer:9.3f} {ratio:6.2f} {goal:6.2f} {memory:>16}  "
                   + ("yes" if ok else ("OUTPUT DIFFERS" if not same else "NO")))
+        server.stdin.close()
+        server.terminate()
+        server.wait()
     return 1 if failed else 0
 
 

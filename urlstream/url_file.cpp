@@ -1,13 +1,17 @@
 // url_file: local files through stdio, URLs through libcurl's multi interface into a stream buffer.
 #include "url_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
+#include <strings.h>
 #include <sys/select.h>
 
 extern "C" {
@@ -16,44 +20,245 @@ CURLM *multi_handle = nullptr;
 
 namespace {
 
-// URL streams whose easy handle sits in multi_handle. libcurl wants every easy handle removed
-// before the multi handle is cleaned up, so the exit handler leaves the multi handle alone while
-// a caller still holds an open URL stream (that caller leaks the stream anyway).
-int attached_streams = 0;
+// What the module keeps about a stream beyond its public record. url_fopen allocates this and
+// hands out the address of `file`, its first member, so a CFTYPE_CURL record is always one of
+// these; a local stream is one too when url_fopen made it, which `streams` tells.
+struct Stream {
+    URL_FILE file;
+    Stream *prev;
+    Stream *next;
+    char *alloc;        // start of the buffer's allocation; buffer points into it, past bytes read
+    bool attached;      // the easy handle sits in multi_handle
+    bool done;          // the transfer has ended (libcurl's message, or the stall limit)
+    bool failed;        // ... in failure; reason says why
+    bool growFailed;    // the buffer could not grow for a chunk
+    long stallMs;       // URL_STALL_TIMEOUT in force for this stream, 0 for none
+    long long lastByteMs;  // when data last arrived (or the transfer started)
+    char curlError[CURL_ERROR_SIZE];  // libcurl's words for a failure (CURLOPT_ERRORBUFFER)
+    char reason[CURL_ERROR_SIZE];
+};
 
-void release_multi_handle()
+Stream *streams = nullptr;  // every open stream that url_fopen made
+
+struct Options {
+    long connectTimeout = 0;
+    long stallTimeout = 0;
+    bool failOnHttpError = false;
+    bool localPaths = false;
+};
+Options options;
+
+// Why the last url_fopen returned null, when it failed.
+char openReason[CURL_ERROR_SIZE];
+bool openFailed = false;
+
+Stream *streamOf(URL_FILE *file) { return reinterpret_cast<Stream *>(file); }
+
+void setReason(char (&to)[CURL_ERROR_SIZE], const char *text)
 {
-    if (multi_handle != nullptr && attached_streams == 0) {
+    // One line: libcurl's texts have no newline, but nothing here relies on that.
+    std::size_t n = std::strcspn(text, "\r\n");
+    n = std::min(n, sizeof to - 1);
+    std::memcpy(to, text, n);
+    to[n] = '\0';
+}
+
+void setErrnoReason(char (&to)[CURL_ERROR_SIZE], int errnum)
+{
+    char text[128];
+    setReason(to, strerror_r(errnum, text, sizeof text));
+}
+
+long long nowMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void addStream(Stream *s)
+{
+    s->next = streams;
+    if (streams != nullptr)
+        streams->prev = s;
+    streams = s;
+}
+
+void dropStream(Stream *s)
+{
+    (s->prev != nullptr ? s->prev->next : streams) = s->next;
+    if (s->next != nullptr)
+        s->next->prev = s->prev;
+}
+
+Stream *madeHere(URL_FILE *file)
+{
+    for (Stream *s = streams; s != nullptr; s = s->next)
+        if (&s->file == file)
+            return s;
+    return nullptr;
+}
+
+// libcurl wants every easy handle removed before the multi handle is cleaned up, so the exit
+// handler leaves the multi handle alone while a caller still holds a transfer in it (that caller
+// leaks the stream anyway).
+void releaseMultiHandle()
+{
+    for (Stream *s = streams; s != nullptr; s = s->next)
+        if (s->attached)
+            return;
+    if (multi_handle != nullptr) {
         curl_multi_cleanup(multi_handle);
         multi_handle = nullptr;
     }
 }
 
-// libcurl hands over each chunk here; the buffer grows by exactly the shortfall. If it cannot
-// grow, the bytes that fit are taken and the short count makes libcurl end this transfer with a
-// write error, while the bytes already buffered stay readable.
+void attach(Stream *s)
+{
+    curl_multi_add_handle(multi_handle, s->file.handle.curl);
+    s->attached = true;
+    s->done = s->failed = s->growFailed = false;
+    s->curlError[0] = s->reason[0] = '\0';
+    s->lastByteMs = nowMs();
+}
+
+void detach(Stream *s)
+{
+    curl_multi_remove_handle(multi_handle, s->file.handle.curl);
+    s->attached = false;
+}
+
+void releaseBuffer(Stream *s)
+{
+    free(s->alloc);
+    s->alloc = s->file.buffer = nullptr;
+    s->file.buffer_pos = s->file.buffer_len = 0;
+}
+
+// Moves the unread bytes to the start of the allocation; the room behind them grows by the bytes
+// read in front of them.
+void compact(Stream *s)
+{
+    URL_FILE *f = &s->file;
+    std::size_t read = static_cast<std::size_t>(f->buffer - s->alloc);
+    std::memmove(s->alloc, f->buffer, f->buffer_pos);
+    f->buffer = s->alloc;
+    f->buffer_len += read;
+}
+
+// Makes room for n more bytes behind the unread ones and returns how many fit: n, or fewer when
+// the buffer could not grow. A buffer too small is made exactly buffer_pos + n bytes long. Before
+// that, unread bytes that are no more than the bytes read in front of them move to the front, so
+// a byte is moved at most once between being received and being read.
+std::size_t makeRoom(Stream *s, std::size_t n)
+{
+    URL_FILE *f = &s->file;
+    if (n <= f->buffer_len - f->buffer_pos)
+        return n;
+    if (f->buffer != s->alloc && static_cast<std::size_t>(f->buffer - s->alloc) >= f->buffer_pos)
+        compact(s);
+    std::size_t read = static_cast<std::size_t>(f->buffer - s->alloc);
+    char *grown = nullptr;
+    if (n <= SIZE_MAX - read - f->buffer_pos)
+        grown = static_cast<char *>(realloc(s->alloc, read + f->buffer_pos + n));
+    if (grown != nullptr) {
+        s->alloc = grown;
+        f->buffer = grown + read;
+        f->buffer_len = f->buffer_pos + n;
+        return n;
+    }
+    static const char message[] = "callback buffer grow failed\n";
+    fwrite(message, 1, sizeof message - 1, stderr);
+    s->growFailed = true;
+    if (read > 0)
+        compact(s);  // the bytes read still give room
+    return std::min(n, f->buffer_len - f->buffer_pos);
+}
+
+// libcurl hands over each chunk here. If the buffer cannot grow, the bytes that fit are taken and
+// the short count makes libcurl end this transfer with a write error, while the bytes already
+// buffered stay readable.
 size_t write_callback(char *buffer, size_t size, size_t nitems, void *userp)
 {
-    URL_FILE *file = static_cast<URL_FILE *>(userp);
-    size_t n = size * nitems;
-    size_t rembuff = file->buffer_len - file->buffer_pos;
-
-    if (n > rembuff) {
-        char *grown = static_cast<char *>(realloc(file->buffer, file->buffer_len + (n - rembuff)));
-        if (grown == nullptr) {
-            static const char message[] = "callback buffer grow failed\n";
-            fwrite(message, 1, sizeof message - 1, stderr);
-            n = rembuff;
-        } else {
-            file->buffer_len += n - rembuff;
-            file->buffer = grown;
-        }
-    }
+    Stream *s = static_cast<Stream *>(userp);
+    URL_FILE *f = &s->file;
+    std::size_t n = makeRoom(s, size * nitems);
     if (n > 0) {
-        memcpy(file->buffer + file->buffer_pos, buffer, n);
-        file->buffer_pos += n;
+        std::memcpy(f->buffer + f->buffer_pos, buffer, n);
+        f->buffer_pos += n;
+        s->lastByteMs = nowMs();
     }
     return n;
+}
+
+// Records how a transfer ended; an HTTP transfer with an error status fails even when libcurl,
+// outside its fail mode, took it for a success.
+void finish(Stream *s, CURLcode result)
+{
+    s->done = true;
+    if (result != CURLE_OK) {
+        s->failed = true;
+        if (s->growFailed)
+            setErrnoReason(s->reason, ENOMEM);
+        else
+            setReason(s->reason, s->curlError[0] != '\0' ? s->curlError : curl_easy_strerror(result));
+        return;
+    }
+    char *scheme = nullptr;
+    long status = 0;
+    curl_easy_getinfo(s->file.handle.curl, CURLINFO_SCHEME, &scheme);
+    curl_easy_getinfo(s->file.handle.curl, CURLINFO_RESPONSE_CODE, &status);
+    if (scheme != nullptr && strncasecmp(scheme, "http", 4) == 0 && status >= 400) {
+        s->failed = true;
+        std::snprintf(s->reason, sizeof s->reason, "The requested URL returned error: %ld", status);
+    }
+}
+
+// Takes libcurl's news of ended transfers, after a perform, to the streams they belong to (a
+// perform for one stream may end another's transfer).
+void collectResults()
+{
+    int left;
+    while (CURLMsg *msg = curl_multi_info_read(multi_handle, &left)) {
+        if (msg->msg != CURLMSG_DONE)
+            continue;
+        for (Stream *s = streams; s != nullptr; s = s->next)
+            if (s->file.type == CFTYPE_CURL && s->file.handle.curl == msg->easy_handle)
+                finish(s, msg->data.result);
+    }
+}
+
+void perform(URL_FILE *file)
+{
+    curl_multi_perform(multi_handle, &file->still_running);
+    collectResults();
+}
+
+bool stalling(const Stream *s) { return s->attached && !s->done && s->stallMs > 0; }
+
+// The earliest moment a running transfer with a stall limit runs out of it; LLONG_MAX if none.
+long long nextStall()
+{
+    long long next = LLONG_MAX;
+    for (const Stream *s = streams; s != nullptr; s = s->next)
+        if (stalling(s))
+            next = std::min(next, s->lastByteMs + s->stallMs);
+    return next;
+}
+
+// Ends the transfers that have waited past their stall limit; true if there was one.
+bool endStalled(long long now)
+{
+    bool ended = false;
+    for (Stream *s = streams; s != nullptr; s = s->next) {
+        if (stalling(s) && now - s->lastByteMs >= s->stallMs) {
+            detach(s);
+            s->done = s->failed = true;
+            std::snprintf(s->reason, sizeof s->reason, "no data received for %ld s", s->stallMs / 1000);
+            ended = true;
+        }
+    }
+    return ended;
 }
 
 // Runs the transfers until want bytes are buffered or nothing runs any more. A buffer holding
@@ -84,6 +289,13 @@ void fill_buffer(URL_FILE *file, size_t want)
             else
                 timeout.tv_usec = (curl_timeo % 1000) * 1000;
         }
+        // A stall limit is ours, not libcurl's: wake up when the first one runs out.
+        const long long stall = nextStall();
+        if (stall != LLONG_MAX) {
+            const long long left = std::max(stall - nowMs(), 0LL);
+            if (left < timeout.tv_sec * 1000LL + timeout.tv_usec / 1000)
+                timeout = {static_cast<time_t>(left / 1000), static_cast<suseconds_t>(left % 1000 * 1000)};
+        }
 
         CURLMcode mc = curl_multi_fdset(multi_handle, &fdread, &fdwrite, &fdexcep, &maxfd);
         if (mc != CURLM_OK) {
@@ -100,44 +312,78 @@ void fill_buffer(URL_FILE *file, size_t want)
             rc = select(maxfd + 1, &fdread, &fdwrite, &fdexcep, &timeout);
         }
         if (rc != -1)
-            curl_multi_perform(multi_handle, &file->still_running);
+            perform(file);
+        // A transfer ended here leaves the count of running ones; take it at once.
+        if (stall != LLONG_MAX && endStalled(nowMs()))
+            perform(file);
     } while (file->still_running != 0 && file->buffer_pos < want);
 }
 
-// Drops the first want buffered bytes; an emptied buffer is released so a finished stream holds
-// no memory.
+// Drops the first want buffered bytes by moving the start of the buffer past them; an emptied
+// buffer is released so a finished stream holds no memory.
 void use_buffer(URL_FILE *file, size_t want)
 {
     if (file->buffer_pos == want) {
-        free(file->buffer);
-        file->buffer = nullptr;
-        file->buffer_pos = 0;
-        file->buffer_len = 0;
+        releaseBuffer(streamOf(file));
     } else {
-        memmove(file->buffer, file->buffer + want, file->buffer_pos - want);
+        file->buffer += want;
         file->buffer_pos -= want;
+        file->buffer_len -= want;
     }
 }
 
-void detach_easy_handle(URL_FILE *file)
+// A URL scheme (RFC 3986: a letter, then letters, digits, "+", "-" or ".") followed by "://".
+bool hasScheme(const char *name)
 {
-    curl_multi_remove_handle(multi_handle, file->handle.curl);
-    curl_easy_cleanup(file->handle.curl);
-    --attached_streams;
+    if (!std::isalpha(static_cast<unsigned char>(*name)))
+        return false;
+    const char *p = name + 1;
+    while (std::isalnum(static_cast<unsigned char>(*p)) || *p == '+' || *p == '-' || *p == '.')
+        ++p;
+    return std::strncmp(p, "://", 3) == 0;
+}
+
+URL_FILE *openFailure(Stream *s, const char *reason, int errnum)
+{
+    if (reason != nullptr) {
+        setReason(openReason, reason);
+        openFailed = true;
+    }
+    free(s->alloc);
+    free(s);
+    errno = errnum;
+    return nullptr;
+}
+
+void noteLocalError(URL_FILE *file, int errnum)
+{
+    if (Stream *s = madeHere(file); s != nullptr && s->reason[0] == '\0')
+        setErrnoReason(s->reason, errnum != 0 ? errnum : EIO);
 }
 
 }  // namespace
 
 URL_FILE *url_fopen(const char *url, const char *operation)
 {
-    URL_FILE *file = static_cast<URL_FILE *>(calloc(1, sizeof *file));
-    if (file == nullptr)
+    openFailed = false;
+    Stream *s = static_cast<Stream *>(calloc(1, sizeof *s));
+    if (s == nullptr) {
+        setErrnoReason(openReason, ENOMEM);
+        openFailed = true;
         return nullptr;
+    }
+    URL_FILE *file = &s->file;
 
     file->handle.file = fopen(url, operation);
     if (file->handle.file != nullptr) {
         file->type = CFTYPE_FILE;
+        addStream(s);
         return file;
+    }
+    if (options.localPaths && !hasScheme(url)) {
+        int errnum = errno;
+        char text[128];
+        return openFailure(s, strerror_r(errnum, text, sizeof text), errnum);
     }
 
     file->type = CFTYPE_CURL;
@@ -146,21 +392,28 @@ URL_FILE *url_fopen(const char *url, const char *operation)
     curl_easy_setopt(file->handle.curl, CURLOPT_FILE, file);
     curl_easy_setopt(file->handle.curl, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(file->handle.curl, CURLOPT_WRITEFUNCTION, write_callback);
+    // Only libcurl's words for a failure: the transfer itself is the same with it.
+    curl_easy_setopt(file->handle.curl, CURLOPT_ERRORBUFFER, s->curlError);
+    if (options.connectTimeout > 0)
+        curl_easy_setopt(file->handle.curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeout);
+    if (options.failOnHttpError)
+        curl_easy_setopt(file->handle.curl, CURLOPT_FAILONERROR, 1L);
+    s->stallMs = options.stallTimeout * 1000;
 
     if (multi_handle == nullptr) {
         multi_handle = curl_multi_init();
-        atexit(release_multi_handle);
+        atexit(releaseMultiHandle);
     }
-    curl_multi_add_handle(multi_handle, file->handle.curl);
-    ++attached_streams;
-
-    curl_multi_perform(multi_handle, &file->still_running);
+    addStream(s);
+    attach(s);
+    perform(file);
 
     if (file->buffer_pos == 0 && file->still_running == 0) {
-        detach_easy_handle(file);
-        free(file->buffer);
-        free(file);
-        return nullptr;
+        const bool failed = s->failed;
+        detach(s);
+        curl_easy_cleanup(file->handle.curl);
+        dropStream(s);
+        return openFailure(s, failed ? s->reason : nullptr, errno);
     }
     return file;
 }
@@ -168,12 +421,17 @@ URL_FILE *url_fopen(const char *url, const char *operation)
 int url_fclose(URL_FILE *file)
 {
     int ret = 0;
+    Stream *s = madeHere(file);
     switch (file->type) {
     case CFTYPE_FILE:
         ret = fclose(file->handle.file);
         break;
     case CFTYPE_CURL:
-        detach_easy_handle(file);
+        detach(s);
+        curl_easy_cleanup(file->handle.curl);
+        // The rest of the buffer's allocation lies in front of buffer.
+        free(s->alloc);
+        file->buffer = nullptr;
         break;
     default:
         ret = EOF;
@@ -181,6 +439,8 @@ int url_fclose(URL_FILE *file)
         break;
     }
     free(file->buffer);
+    if (s != nullptr)
+        dropStream(s);
     free(file);
     return ret;
 }
@@ -201,8 +461,12 @@ int url_feof(URL_FILE *file)
 size_t url_fread(void *ptr, size_t size, size_t nmemb, URL_FILE *file)
 {
     switch (file->type) {
-    case CFTYPE_FILE:
-        return fread(ptr, size, nmemb, file->handle.file);
+    case CFTYPE_FILE: {
+        size_t items = fread(ptr, size, nmemb, file->handle.file);
+        if (items < nmemb && ferror(file->handle.file))
+            noteLocalError(file, errno);
+        return items;
+    }
     case CFTYPE_CURL: {
         if (size == 0 || nmemb == 0)
             return 0;
@@ -228,9 +492,13 @@ size_t url_fread(void *ptr, size_t size, size_t nmemb, URL_FILE *file)
 char *url_fgets(char *ptr, size_t size, URL_FILE *file)
 {
     switch (file->type) {
-    case CFTYPE_FILE:
+    case CFTYPE_FILE: {
         // fgets counts in int; more room than that is never filled anyway.
-        return fgets(ptr, size > INT_MAX ? INT_MAX : static_cast<int>(size), file->handle.file);
+        char *line = fgets(ptr, size > INT_MAX ? INT_MAX : static_cast<int>(size), file->handle.file);
+        if (line == nullptr && ferror(file->handle.file))
+            noteLocalError(file, errno);
+        return line;
+    }
     case CFTYPE_CURL: {
         if (size == 0)
             return nullptr;
@@ -262,21 +530,86 @@ void url_rewind(URL_FILE *file)
     switch (file->type) {
     case CFTYPE_FILE:
         rewind(file->handle.file);
+        if (Stream *s = madeHere(file))
+            s->reason[0] = '\0';
         break;
-    case CFTYPE_CURL:
+    case CFTYPE_CURL: {
         // Removing and adding the easy handle makes libcurl start the transfer anew.
-        curl_multi_remove_handle(multi_handle, file->handle.curl);
-        curl_multi_add_handle(multi_handle, file->handle.curl);
-        free(file->buffer);
-        file->buffer = nullptr;
-        file->buffer_pos = 0;
-        file->buffer_len = 0;
+        Stream *s = streamOf(file);
+        detach(s);
+        attach(s);
+        releaseBuffer(s);
         // A transfer that had already ended would never be performed again (reads only perform
         // while something runs), and the stream would look empty: start it here, as url_fopen does.
         if (file->still_running == 0)
-            curl_multi_perform(multi_handle, &file->still_running);
+            perform(file);
         break;
+    }
     default:
         break;
     }
+}
+
+int url_ferror(URL_FILE *file)
+{
+    switch (file->type) {
+    case CFTYPE_FILE:
+        return ferror(file->handle.file);
+    case CFTYPE_CURL:
+        return streamOf(file)->failed ? 1 : 0;
+    default:
+        errno = EBADF;
+        return -1;
+    }
+}
+
+const char *url_strerror(URL_FILE *file)
+{
+    switch (file->type) {
+    case CFTYPE_FILE: {
+        if (!ferror(file->handle.file))
+            return "";
+        Stream *s = madeHere(file);
+        // A record made by the caller, or an error flag set by a call outside the module.
+        if (s == nullptr)
+            return "Input/output error";
+        if (s->reason[0] == '\0')
+            setErrnoReason(s->reason, EIO);
+        return s->reason;
+    }
+    case CFTYPE_CURL: {
+        Stream *s = streamOf(file);
+        return s->failed ? s->reason : "";
+    }
+    default:
+        errno = EBADF;
+        return "Bad file descriptor";
+    }
+}
+
+const char *url_open_error(void) { return openFailed ? openReason : nullptr; }
+
+int url_setopt(enum url_option option, long value)
+{
+    if (value < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    switch (option) {
+    case URL_CONNECT_TIMEOUT:
+        options.connectTimeout = value;
+        return 0;
+    case URL_STALL_TIMEOUT:
+        // Kept in milliseconds: a longer limit is held at the longest they can count.
+        options.stallTimeout = std::min(value, LONG_MAX / 1000);
+        return 0;
+    case URL_FAIL_ON_HTTP_ERROR:
+        options.failOnHttpError = value != 0;
+        return 0;
+    case URL_LOCAL_PATHS:
+        options.localPaths = value != 0;
+        return 0;
+    }
+    errno = EINVAL;
+    return -1;
 }

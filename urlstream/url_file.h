@@ -3,20 +3,35 @@
  * Ground rules:
  *   - url_fopen tries the name as a local file first (with the given mode); only a name that does
  *     not open locally is fetched with libcurl. So "http://x/y" is a local file if such a path
- *     exists, and the mode matters for local files only (URL streams are read-only).
+ *     exists, and the mode matters for local files only (URL streams are read-only). A program
+ *     that must never send a mistyped file name to the network sets URL_LOCAL_PATHS (below).
  *   - A URL stream collects the received bytes in its own buffer; reads are served from there and
  *     wait (select on libcurl's descriptors) only when too little is buffered.
  *   - All URL streams share one libcurl multi handle, so a read on any of them advances every open
  *     transfer, and `still_running` counts all of them: a stream whose own transfer is done is not
  *     at its end while a partner transfer still runs.
+ *   - The six buffered-file calls report the end of the data, not why it ended: a transfer that
+ *     failed (refused, timed out, cut short, an HTTP error status) simply ends. url_ferror and
+ *     url_strerror tell a failure from a complete body, as ferror does for a standard stream.
+ *   - Nothing waits for a server for a limited time unless url_setopt asked for limits.
  *   - The caller owns a URL_FILE from url_fopen until url_fclose, which releases the record, its
- *     buffer and its stream or easy handle. The buffer belongs to the module.
+ *     buffer and its stream or easy handle. The buffer belongs to the module. Records of the kind
+ *     CFTYPE_CURL come from url_fopen only (the module keeps more about them than the record
+ *     shows).
  *   - A record of any other kind (a zeroed one, for instance) is answered with errno EBADF.
  *   - Single-threaded: nothing here is locked.
  *
  * Record invariants (URL streams): buffer_pos <= buffer_len; the first buffer_pos bytes of buffer
  * are received and unread; once a read empties the buffer or a rewind resets it, buffer is null
  * and both counts are 0.
+ *
+ * Reads take their bytes from the front of the buffer without moving the rest: buffer then points
+ * past the bytes read, and buffer_len counts the bytes allocated from buffer onward, so a read
+ * lowers buffer_len and buffer_pos alike and leaves the free room behind the unread bytes
+ * (buffer_len - buffer_pos) as it was. An arriving chunk that does not fit that room makes the
+ * buffer exactly buffer_pos + n bytes long, as before; on the way, the unread bytes may be moved
+ * to the start of the allocation when the bytes already read in front of them are at least as
+ * many, so that no byte is moved more than once and a body of any size is read in linear time.
  */
 #ifndef URL_FILE_H
 #define URL_FILE_H
@@ -43,7 +58,7 @@ struct fcurl_data {
         FILE *file; /* CFTYPE_FILE */
     } handle;
     char *buffer;      /* received, unread bytes; null when nothing is held */
-    size_t buffer_len; /* bytes allocated for buffer */
+    size_t buffer_len; /* bytes allocated from buffer onward (a read lowers it: see above) */
     size_t buffer_pos; /* received, unread bytes at the start of buffer */
     int still_running; /* transfers running in the shared multi handle at this stream's last perform */
 };
@@ -56,7 +71,8 @@ extern CURLM *multi_handle;
 
 /* Opens url as a local file with mode operation, or else as a URL. Returns null if the record
  * cannot be allocated, or if a URL transfer delivered nothing and had already ended after its
- * first step (an unreachable server, a missing file:// target). */
+ * first step (an unreachable server, a missing file:// target, but also an empty file:// target:
+ * url_open_error tells them apart). */
 URL_FILE *url_fopen(const char *url, const char *operation);
 
 /* Closes the stream and releases the record: fclose's result for a local file, 0 for a URL,
@@ -81,6 +97,54 @@ char *url_fgets(char *ptr, size_t size, URL_FILE *file);
  * and the transfer restarts, also when it had already ended. Does nothing for a record of no
  * kind. */
 void url_rewind(URL_FILE *file);
+
+/* Beyond the buffered-file calls: how a transfer ended, and limits on waiting. None of these
+ * changes what the six calls above return. */
+
+/* Nonzero once the stream's transfer has ended in failure: libcurl reported an error for it (a
+ * refused or unresolvable host, a time-out, a body cut short, a buffer that could not grow, ...),
+ * an HTTP transfer ended with a status of 400 or more, or its stall limit ran out. The bytes that
+ * arrived before stay readable; the end of the stream comes as usual. 0 while the transfer runs
+ * and after it succeeded; url_rewind clears it, as rewind clears ferror. For a local file,
+ * ferror's answer. -1 with errno EBADF for a record of no kind. */
+int url_ferror(URL_FILE *file);
+
+/* One line (no newline) saying why url_ferror is nonzero, such as libcurl's "Failed to connect
+ * to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server"; "" while it is 0. For a local file,
+ * the strerror text of the failed read. The text stays valid until the next call on the stream.
+ * "Bad file descriptor", with errno EBADF, for a record of no kind. */
+const char *url_strerror(URL_FILE *file);
+
+/* Why the last url_fopen returned null: libcurl's reason, the open's error for a local path (see
+ * URL_LOCAL_PATHS), or "Cannot allocate memory". Null if the last url_fopen returned a stream,
+ * or returned null only because its transfer ended at once, successfully, with no data (an empty
+ * file:// target). The text stays valid until the next url_fopen. */
+const char *url_open_error(void);
+
+/* Options for url_setopt. */
+enum url_option {
+    /* Seconds a URL stream may take to connect, name look-up included; it then fails with
+     * "Connection timed out ...". 0: none of ours (libcurl's own limit of 300 s holds). */
+    URL_CONNECT_TIMEOUT = 1,
+    /* Seconds a URL stream may go without receiving a byte of data, from its opening on; it then
+     * fails with "no data received for N s". 0: no limit, a silent server is waited for
+     * as long as it keeps the connection. */
+    URL_STALL_TIMEOUT = 2,
+    /* Nonzero: an HTTP status of 400 or more ends the transfer as a failure before any of its
+     * body is delivered (libcurl's fail mode). 0: such a body is delivered, and url_ferror tells
+     * the status once the transfer has ended. */
+    URL_FAIL_ON_HTTP_ERROR = 3,
+    /* Nonzero: a name that does not start with a URL scheme ("scheme://") is a local path only;
+     * if it does not open, url_fopen returns null with errno from fopen and never hands the name
+     * to libcurl (which would take a mistyped "notes.txt" for a host name and look it up). */
+    URL_LOCAL_PATHS = 4
+};
+
+/* Sets an option for the streams that url_fopen opens after the call; streams already open keep
+ * what they were opened with. Every option is 0 until set, which gives the behaviour described
+ * for the six calls above. Returns 0, or -1 with errno EINVAL for an unknown option or a negative
+ * value. */
+int url_setopt(enum url_option option, long value);
 
 #ifdef __cplusplus
 }

@@ -35,6 +35,7 @@ PROGRAMS = [
     (["make-words", "20"], "", False),
     (["matrix-tool", "mul", os.path.join(MATRICES, "A.txt"), os.path.join(MATRICES, "B.txt")], "", False),
     (["pursuit-replay"], "HLO.... MPA.... TRO.... EMA.... VS?", True),
+    (["url-cat", "file://" + os.path.abspath(os.path.join(MATRICES, "A.txt"))], "", False),
 ]
 
 # Runs under a capped address space: (program and arguments, input maker, what standard error

@@ -10,6 +10,8 @@ Query parameters of a request for a file:
   piece=N   send the body in pieces of N bytes ...
   pause=S   ... with a pause of S seconds after each piece
   cut=N     announce the full length but send only N bytes of the body, then close
+  endless=1 announce no length and send the file over and over until the client goes away
+A file that does not exist is answered with 404 and a short error page.
 """
 import http.server
 import os
@@ -30,6 +32,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with open(path, "rb") as f:
             body = f.read()
         time.sleep(float(query.get("hold", 0)))
+        if "endless" in query:
+            self.send_response(200)
+            self.end_headers()
+            try:
+                while body:
+                    self.wfile.write(body)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
         self.send_header("Content-Length", str(len(body)))

@@ -1,5 +1,5 @@
 /* url_file from C: the header compiles as C11 and the module reads a local file, a file:// URL and
- * a loopback HTTP URL served by a child process. */
+ * a loopback HTTP URL served by a child process, and answers its error channel. */
 #define _POSIX_C_SOURCE 200809L
 
 #include "url_file.h"
@@ -71,6 +71,7 @@ static void readBack(const char *name, enum fcurl_type_e kind)
     size_t n = url_fread(rest, 1, sizeof rest, f);
     check(n == strlen(body) - strlen(line) && memcmp(rest, body + strlen(line), n) == 0, "url_fread", name);
     check(url_fread(rest, 1, sizeof rest, f) == 0 && url_feof(f) != 0, "url_feof", name);
+    check(url_ferror(f) == 0 && strcmp(url_strerror(f), "") == 0, "url_ferror", name);
     if (kind == CFTYPE_FILE) {
         url_rewind(f);
         check(url_fgets(line, sizeof line, f) == line && strcmp(line, "first line\n") == 0, "url_rewind", name);
@@ -94,6 +95,10 @@ int main(void)
     readBack(name, CFTYPE_CURL);
     snprintf(name, sizeof name, "http://127.0.0.1:%d/", port);
     readBack(name, CFTYPE_CURL);
+
+    check(url_setopt(URL_LOCAL_PATHS, 1) == 0 && url_setopt(URL_STALL_TIMEOUT, 30) == 0, "url_setopt", path);
+    check(url_fopen("no such file", "r") == NULL && strcmp(url_open_error(), "No such file or directory") == 0,
+          "url_open_error", "no such file");
 
     check(waitpid(server, &status, 0) == server && WIFEXITED(status) && WEXITSTATUS(status) == 0, "serving", name);
     unlink(path);

@@ -21,6 +21,7 @@ CURLMcode __real_curl_multi_timeout(CURLM *multi, long *ms);
 CURLMcode __real_curl_multi_fdset(CURLM *multi, fd_set *r, fd_set *w, fd_set *e, int *maxfd);
 CURLMcode __real_curl_multi_perform(CURLM *multi, int *running);
 void *__real_realloc(void *p, size_t n);
+void *__real_memmove(void *to, const void *from, size_t n);
 }
 
 namespace {
@@ -41,6 +42,7 @@ struct Script {
     bool failFdset = false;
     bool failSelect = false;
     bool failRealloc = false;
+    size_t moved = 0;  // bytes the module moved within its buffers
     URL_FILE *watched = nullptr;  // its buffer fields are checked around every perform
     int chunksSeen = 0;
 
@@ -118,6 +120,12 @@ extern "C" CURLMcode __wrap_curl_multi_perform(CURLM *multi, int *running)
 extern "C" void *__wrap_realloc(void *p, size_t n)
 {
     return script.failRealloc ? nullptr : __real_realloc(p, n);
+}
+
+extern "C" void *__wrap_memmove(void *to, const void *from, size_t n)
+{
+    script.moved += n;
+    return __real_memmove(to, from, n);
 }
 
 namespace {
@@ -248,6 +256,27 @@ TEST(UrlFileLoop, BufferGrowsByExactlyTheShortfall)
     }
 }
 
+// Reads cost time linear in the body: short reads of a large body move no byte more than once,
+// whether the body is all buffered before the first read (file://) or arrives while it is read.
+TEST(UrlFileLoop, ReadsMoveNoByteTwice)
+{
+    const std::string body = urltest::textBody(2 << 20, 13);
+    Server::get().put("linear", body);
+    const Reads shortLines{true, {}, {81, 7, 200}};
+    const Reads shortBlocks{false, {{1, 100}, {3, 33}}, {}};
+    for (const std::string &url : {Server::get().fileUrl("linear"), Server::get().http("linear", "piece=30000")}) {
+        for (const Reads *how : {&shortLines, &shortBlocks}) {
+            SCOPED_TRACE(url + (how->lines ? " url_fgets" : " url_fread"));
+            script.start(nullptr);
+            URL_FILE *f = url_fopen(url.c_str(), "r");
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(urltest::drain(f, *how, body) == body);
+            EXPECT_LE(script.moved, body.size());
+            EXPECT_EQ(url_fclose(f), 0);
+        }
+    }
+}
+
 // Once the buffer cannot grow, the bytes that still fit are taken and the transfer ends; all that
 // was taken stays readable.
 TEST(UrlFileLoop, FailedGrowthKeepsWhatFits)
@@ -260,7 +289,8 @@ TEST(UrlFileLoop, FailedGrowthKeepsWhatFits)
     char first;
     ASSERT_EQ(url_fread(&first, 1, 1, f), 1u);
     const size_t buffered = f->buffer_pos;
-    ASSERT_EQ(f->buffer_len, buffered + 1);  // room for exactly one more byte
+    // The byte read, in front of the unread ones, is the only room left.
+    ASSERT_EQ(f->buffer_len, buffered);
     ASSERT_LT(buffered + 1, body.size());
 
     testing::internal::CaptureStderr();
@@ -271,6 +301,8 @@ TEST(UrlFileLoop, FailedGrowthKeepsWhatFits)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "callback buffer grow failed\n");
     EXPECT_TRUE(first + rest == body.substr(0, buffered + 2)) << rest.size() << " bytes after the first";
     EXPECT_EQ(url_feof(f), 1);
+    EXPECT_EQ(url_ferror(f), 1);
+    EXPECT_STREQ(url_strerror(f), "Cannot allocate memory");
     EXPECT_EQ(url_fclose(f), 0);
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -151,7 +152,7 @@ TEST(UrlFileEdges, ReadsOfAFinishedTransfer)
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->still_running, 0);
         ASSERT_EQ(f->buffer_pos, std::strlen(c.body));
-        const std::size_t len = f->buffer_len;
+        const std::size_t room = f->buffer_len - f->buffer_pos;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const Step &s = c.steps[i];
             SCOPED_TRACE("step " + std::to_string(i + 1));
@@ -169,10 +170,14 @@ TEST(UrlFileEdges, ReadsOfAFinishedTransfer)
                 EXPECT_EQ(out[std::strlen(s.result)], '#');
             }
             EXPECT_EQ(f->buffer_pos, s.left);
-            if (s.left == 0)
+            if (s.left == 0) {
                 expectEmptyBuffer(f);
-            else
-                EXPECT_EQ(f->buffer_len, len);  // consuming moves bytes, never reallocates
+            } else {
+                // Reading moves the start of the buffer past the bytes read: nothing is moved or
+                // reallocated, and the room behind the unread bytes stays.
+                EXPECT_EQ(f->buffer_len - f->buffer_pos, room);
+                EXPECT_EQ(std::string(f->buffer, s.left), std::string(c.body).substr(std::strlen(c.body) - s.left));
+            }
             EXPECT_EQ(url_feof(f), s.eof);
         }
         EXPECT_EQ(url_fclose(f), 0);
@@ -353,11 +358,197 @@ TEST(UrlFileFailures, RecordsOfNoKind)
         EXPECT_EQ(url_fgets(buf, sizeof buf, f), nullptr);
         EXPECT_EQ(errno, EBADF);
         errno = 0;
+        EXPECT_EQ(url_ferror(f), -1);
+        EXPECT_EQ(errno, EBADF);
+        errno = 0;
+        EXPECT_STREQ(url_strerror(f), "Bad file descriptor");
+        EXPECT_EQ(errno, EBADF);
+        errno = 0;
         url_rewind(f);
         EXPECT_EQ(errno, 0);
         EXPECT_EQ(url_fclose(f), EOF);
         EXPECT_EQ(errno, EBADF);
     }
+}
+
+// Options are process-wide: a test that sets them puts them back, whatever happens.
+struct Options {
+    explicit Options(const std::vector<std::pair<url_option, long>> &set)
+    {
+        for (auto [option, value] : set)
+            EXPECT_EQ(url_setopt(option, value), 0);
+    }
+    ~Options()
+    {
+        for (url_option option : {URL_CONNECT_TIMEOUT, URL_STALL_TIMEOUT, URL_FAIL_ON_HTTP_ERROR, URL_LOCAL_PATHS})
+            url_setopt(option, 0);
+    }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// How a transfer ends, as the error channel tells it. A URL that gives no stream at all must say
+// why through url_open_error; one that gives a stream serves what arrived, ends as usual, and
+// then answers url_ferror and url_strerror.
+struct Outcome {
+    const char *name;
+    std::string (*url)();
+    std::vector<std::pair<url_option, long>> options;
+    long delivered;      // bytes of the "outcome" body that arrive; -1: some other bytes
+    const char *reason;  // pattern for the whole reason; "" for a transfer that succeeded
+    double within;       // seconds the whole run may take
+};
+
+const std::string outcomeBody = urltest::textBody(100000, 20);
+
+std::string httpPort(int port, const char *path)
+{
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+}
+
+const Outcome outcomes[] = {
+    {"whole body", [] { return Server::get().http("outcome"); }, {}, 100000, "", 5},
+    {"cut short", [] { return Server::get().http("outcome", "cut=60000"); }, {}, 60000,
+     "transfer closed with 40000 bytes remaining to read", 5},
+    {"404 delivered outside fail mode", [] { return Server::get().http("absent"); }, {}, -1,
+     "The requested URL returned error: 404", 5},
+    {"404 in fail mode delivers nothing", [] { return Server::get().http("absent"); },
+     {{URL_FAIL_ON_HTTP_ERROR, 1}}, 0, "The requested URL returned error: 404", 5},
+    {"refused", [] { return httpPort(urltest::deadPort(), "/"); }, {}, 0,
+     "Failed to connect to 127.0.0.1 port [0-9]+ after [0-9]+ ms: Couldn't connect to server", 5},
+    {"missing file:// target", [] { return Server::get().fileUrl("absent"); }, {}, 0,
+     "Couldn't open file /.*/absent", 5},
+    {"connect time-out", [] { return httpPort(urltest::unansweredPort(), "/"); }, {{URL_CONNECT_TIMEOUT, 1}}, 0,
+     ".*[Tt]ime(d)? ?out.*", 3},
+    {"stall limit: a server that never answers", [] { return Server::get().http("outcome", "hold=4"); },
+     {{URL_STALL_TIMEOUT, 1}}, 0, "no data received for 1 s", 3},
+    {"stall limit: a server that stops after some data",
+     [] { return Server::get().http("outcome", "cut=30000&piece=10000&pause=4"); },
+     {{URL_STALL_TIMEOUT, 1}}, 10000, "no data received for 1 s", 3},
+    // Two seconds in all, but never a second without a byte.
+    {"stall limit: a slow drip is not a stall", [] { return Server::get().http("drip", "piece=1&pause=0.25"); },
+     {{URL_STALL_TIMEOUT, 1}}, 8, "", 5},
+};
+
+TEST(UrlFileErrors, HowATransferEnded)
+{
+    Server::get().put("outcome", outcomeBody);
+    Server::get().put("drip", outcomeBody.substr(0, 8));
+    for (const Outcome &c : outcomes) {
+        SCOPED_TRACE(c.name);
+        Options set(c.options);
+        const auto start = std::chrono::steady_clock::now();
+        const std::string url = c.url();
+        URL_FILE *f = url_fopen(url.c_str(), "r");
+        std::string reason;
+        std::string got;
+        if (f == nullptr) {
+            ASSERT_NE(url_open_error(), nullptr);
+            reason = url_open_error();
+        } else {
+            EXPECT_EQ(url_open_error(), nullptr);
+            char block[4096];
+            while (std::size_t n = url_fread(block, 1, sizeof block, f))
+                got.append(block, n);
+            EXPECT_EQ(url_feof(f), 1);
+            EXPECT_EQ(url_ferror(f), c.reason[0] != '\0' ? 1 : 0);
+            reason = url_strerror(f);
+            EXPECT_EQ(url_fclose(f), 0);
+        }
+        EXPECT_TRUE(std::regex_match(reason, std::regex(c.reason))) << reason;
+        if (c.delivered >= 0)
+            EXPECT_TRUE(got == outcomeBody.substr(0, c.delivered)) << got.size() << " bytes";
+        else
+            EXPECT_FALSE(got.empty());
+        EXPECT_LT(secondsSince(start), c.within);
+    }
+}
+
+// A perform for one stream can end another's transfer; the news goes to the stream it concerns,
+// which knows it before it is read at all. Rewinding clears it, as rewind clears ferror.
+TEST(UrlFileErrors, FailureReachesItsOwnStreamAndRewindClearsIt)
+{
+    Server::get().put("outcome", outcomeBody);
+    URL_FILE *good = open(Server::get().http("outcome", "piece=20000&pause=0.02"));
+    URL_FILE *cut = open(Server::get().http("outcome", "cut=50000"));
+    ASSERT_TRUE(good && cut);
+    EXPECT_TRUE(urltest::drain(good, oddLines, outcomeBody) == outcomeBody);
+    EXPECT_EQ(url_ferror(good), 0);
+    EXPECT_STREQ(url_strerror(good), "");
+    EXPECT_EQ(url_ferror(cut), 1);
+    EXPECT_GT(cut->buffer_pos, 0u);  // unread, and still readable
+
+    url_rewind(cut);
+    EXPECT_EQ(url_ferror(cut), 0);
+    EXPECT_STREQ(url_strerror(cut), "");
+    EXPECT_TRUE(urltest::drain(cut, oddBlocks, outcomeBody.substr(0, 50000)) == outcomeBody.substr(0, 50000));
+    EXPECT_EQ(url_ferror(cut), 1);
+    EXPECT_EQ(url_fclose(cut), 0);
+    EXPECT_EQ(url_fclose(good), 0);
+}
+
+// Options are taken when a stream opens: one opened under a stall limit keeps it after the limit
+// is lifted, and one opened without a limit waits for a slow server.
+TEST(UrlFileErrors, OptionsHoldForTheStreamsOpenedAfterThem)
+{
+    Server::get().put("outcome", outcomeBody);
+    URL_FILE *limited;
+    {
+        Options set({{URL_STALL_TIMEOUT, 1}});
+        limited = open(Server::get().http("outcome", "hold=3"));
+    }
+    URL_FILE *patient = open(Server::get().http("outcome", "hold=1.5"));
+    ASSERT_TRUE(limited && patient);
+    char buf[16];
+    EXPECT_EQ(url_fread(buf, 1, sizeof buf, limited), 0u);
+    EXPECT_EQ(url_ferror(limited), 1);
+    EXPECT_EQ(url_fread(buf, 1, sizeof buf, patient), sizeof buf);
+    EXPECT_EQ(url_ferror(patient), 0);
+    EXPECT_EQ(url_fclose(limited), 0);
+    EXPECT_EQ(url_fclose(patient), 0);
+
+    errno = 0;
+    EXPECT_EQ(url_setopt(URL_STALL_TIMEOUT, -1), -1);
+    EXPECT_EQ(errno, EINVAL);
+    errno = 0;
+    // 0 is no option, yet a value the enumeration can hold in C++.
+    EXPECT_EQ(url_setopt(static_cast<url_option>(0), 1), -1);
+    EXPECT_EQ(errno, EINVAL);
+}
+
+// Local streams answer as ferror does, with the reason of the read that failed; with
+// URL_LOCAL_PATHS a name without a scheme that does not open is reported as the open's error.
+TEST(UrlFileErrors, LocalStreams)
+{
+    const std::string folder = Server::get().folder() + "/a-folder";
+    std::filesystem::create_directories(folder);
+    URL_FILE *f = open(folder);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->type, CFTYPE_FILE);
+    char line[16];
+    EXPECT_EQ(url_fgets(line, sizeof line, f), nullptr);
+    EXPECT_NE(url_ferror(f), 0);
+    EXPECT_STREQ(url_strerror(f), "Is a directory");
+    url_rewind(f);
+    EXPECT_EQ(url_ferror(f), 0);
+    EXPECT_STREQ(url_strerror(f), "");
+    EXPECT_EQ(url_fclose(f), 0);
+
+    Options set({{URL_LOCAL_PATHS, 1}});
+    errno = 0;
+    EXPECT_EQ(url_fopen((folder + "/absent").c_str(), "r"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_STREQ(url_open_error(), "No such file or directory");
+    // A name with a scheme still goes to libcurl when it does not open locally.
+    EXPECT_EQ(url_fopen(("file://" + folder + "/absent").c_str(), "r"), nullptr);
+    EXPECT_TRUE(std::regex_match(url_open_error(), std::regex("Couldn't open file .*/absent")));
+    // An empty body is no failure, though url_fopen gives no stream for it.
+    Server::get().put("empty", "");
+    EXPECT_EQ(url_fopen(Server::get().fileUrl("empty").c_str(), "r"), nullptr);
+    EXPECT_EQ(url_open_error(), nullptr);
 }
 
 }  // namespace

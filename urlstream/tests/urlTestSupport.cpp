@@ -173,4 +173,27 @@ int deadPort()
     return port;
 }
 
+int unansweredPort()
+{
+    static int port = [] {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof address;
+        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), len) != 0 || listen(fd, 0) != 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr *>(&address), &len) != 0)
+            throw std::runtime_error("cannot reserve a port");
+        // The queue of a listener with backlog 0 holds one connection; later attempts are dropped
+        // unanswered. Two fillers make sure of it. All stay open until the program ends.
+        for (int i = 0; i < 2; ++i) {
+            int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr *>(&address), len);
+        }
+        usleep(100000);
+        return static_cast<int>(ntohs(address.sin_port));
+    }();
+    return port;
+}
+
 }  // namespace urltest

@@ -54,6 +54,10 @@ std::string drain(URL_FILE *f, const Reads &how, const std::string &expected);
 // A local port on which nothing listens: bound, never listening, held until the program ends.
 int deadPort();
 
+// A local port whose listener never accepts and whose queue is full, so that a connection
+// attempt is never answered.
+int unansweredPort();
+
 }  // namespace urltest
 
 #endif
