@@ -2,6 +2,7 @@
 #include "programEnd.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -38,6 +39,16 @@ int writeErrorReason(int errnum) {
 }
 
 }  // namespace
+
+extern "C" void reserveStandardDescriptors(void) {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        // Standard input gets a descriptor that cannot be read, the others one that cannot be
+        // written; open gives the lowest free descriptor, which is fd.
+        const int reserved = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (reserved >= 0 && reserved != fd) close(reserved);
+    }
+}
 
 extern "C" void reportFailure(const char *what, int errnum) {
     Line line;

@@ -13,6 +13,12 @@
 extern "C" {
 #endif
 
+/* Called by every program before anything else: a standard descriptor (0, 1 or 2) that the
+ * program was started without is reserved with /dev/null opened the wrong way round, so that the
+ * first file or socket the program opens cannot take its place (output meant for a closed standard
+ * output would silently land there) and a write to it, or a read from it, fails as it should. */
+void reserveStandardDescriptors(void);
+
 /* Called by every program when it has written its output: flushes standard output and checks the
  * stream's error flag and the result of closing it. Returns only when all output was written. */
 void finishOutput(void);

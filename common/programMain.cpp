@@ -9,6 +9,7 @@
 int SUITE_PROGRAM_ENTRY(int argc, char **argv);
 
 int main(int argc, char **argv) try {
+    reserveStandardDescriptors();
     const int status = SUITE_PROGRAM_ENTRY(argc, argv);
     finishOutput();
     return status;
