@@ -78,7 +78,8 @@ function(suite_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE suite-common ${ARG_LINK} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Each test gets the time limit a case of a table has, so a test that hangs fails alone.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
 endfunction()
 
 # suite_c_check(NAME SOURCE file.c LINK lib...): compiles a C program against public headers

@@ -15,8 +15,9 @@ TEST(SuiteAssertDeathTest, ReportsLikeTheCLibrary) {
 
 TEST(SuiteAssert, PassesSilently) {
     int x = 0;
+    testing::internal::CaptureStderr();
     mustBeNonNull(&x);
-    SUCCEED();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 #ifdef NDEBUG

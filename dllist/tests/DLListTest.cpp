@@ -34,6 +34,8 @@ TEST(GetDLList, EmptyInputGivesAValidEmptyList) {
     fclose(in);
     EXPECT_EQ(L->nitems, 0);
     EXPECT_EQ(L->curr, nullptr);
+    EXPECT_EQ(DLListIsEmpty(L), 1);
+    EXPECT_EQ(DLListLength(L), 0);
     EXPECT_EQ(written(L), "\n");
     EXPECT_EQ(judge(L), std::make_pair(1, std::string()));
     freeDLList(L);

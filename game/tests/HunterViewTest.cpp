@@ -88,12 +88,15 @@ TEST_F(HunterViewTest, ReachablePlacesComeFromConnectionsUnchanged) {
     LocationID *mine = whereCanIgo(hv, &count, true, false, true);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0], (Request{366, 0, -1, true, false, true, &count}));
-    EXPECT_EQ(count, 2);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(std::vector<int>(mine, mine + count), (std::vector<int>{PARIS, ROME}));
     EXPECT_EQ(hv->player[PLAYER_LORD_HALVERN]->availableLoc, mine);
 
     LocationID *theirs = whereCanTheyGo(hv, &count, PLAYER_LORD_HALVERN, true, false, true);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1], requests[0]) << "both queries ask the same for the view's own player";
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(std::vector<int>(theirs, theirs + count), (std::vector<int>{PARIS, ROME}));
     EXPECT_EQ(hv->player[PLAYER_LORD_HALVERN]->availableLoc, theirs) << "the latest answer is kept";
     free(mine);
     free(theirs);
