@@ -6,13 +6,17 @@
 #include "readInt.h"
 #include "removeValue.h"
 
+// A list that fails validation cannot be released safely, so it is kept until the process ends;
+// holding it here keeps it reachable.
+static DLList L;
+
 int main(void) {
     int value;
     if (readInt(stdin, &value) != 1) {
         fputs(">>> Error: Invalid input! \n", stderr);
         return EXIT_FAILURE;
     }
-    DLList L = getDLList(stdin);
+    L = getDLList(stdin);
 
     printf("Value: %d\n", value);
     fputs("Input sequence: ", stdout);
