@@ -1,13 +1,11 @@
 // The stand-in matrix module's own promises: which shapes exist, zeros without storage, reading
 // that changes nothing on a shortfall, and how a product's work grows with its size.
 #include "Matrix.h"
+#include "testSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
-#include <ctime>
-#include <functional>
 #include <string>
 
 namespace {
@@ -73,17 +71,6 @@ TEST(Matrix, ShortfallLeavesTheMatrixAsItWas) {
     dropMatrix(m);
 }
 
-// CPU seconds of the quickest of three runs of body: the run least disturbed by other work.
-double quickestRun(const std::function<void()> &body) {
-    double best = 1e9;
-    for (int run = 0; run < 3; run++) {
-        const std::clock_t start = std::clock();
-        body();
-        best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
-    }
-    return best;
-}
-
 Matrix square(int n) {
     std::string values;
     for (int i = 0; i < n * n; i++) values += std::to_string(i % 17 - 8) + ' ';
@@ -97,10 +84,10 @@ TEST(Matrix, ProductWorkGrowsAsTheCubeOfTheSize) {
     constexpr int n = 96;
     Matrix small = square(n);
     Matrix large = square(4 * n);
-    const double smallCost = quickestRun([&] {
+    const double smallCost = suite_test::quickestRun([&] {
         for (int i = 0; i < 64; i++) dropMatrix(multiply(small, small));
     });
-    const double largeCost = quickestRun([&] { dropMatrix(multiply(large, large)); });
+    const double largeCost = suite_test::quickestRun([&] { dropMatrix(multiply(large, large)); });
     EXPECT_LT(largeCost, 2 * smallCost) << "64 products of " << n << "x" << n << ": " << smallCost
                                         << " s; one of " << 4 * n << "x" << 4 * n << ": " << largeCost << " s";
     dropMatrix(small);
