@@ -101,17 +101,24 @@ function(suite_cases table)
   endif()
 endfunction()
 
-# suite_gtest(NAME SOURCES src... LINK lib...): a GoogleTest binary registered with CTest.
+# suite_gtest(NAME SOURCES src... LINK lib... [FAILING_MALLOC]): a GoogleTest binary registered
+# with CTest. FAILING_MALLOC links it with --wrap=malloc and the wrapper behind failMallocAfter
+# (common/tests/failingMalloc.h), which makes the modules' allocations fail on demand.
 function(suite_gtest name)
   if(NOT SUITE_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "FAILING_MALLOC" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_FAILING_MALLOC)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/tests/failingMalloc.cpp)
+    target_link_options(${name} PRIVATE -Wl,--wrap=malloc)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE suite-common ${ARG_LINK} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Each test gets the time limit a case of a table has, so a test that hangs fails alone.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
 endfunction()
 
 # suite_c_check(NAME SOURCE file.c LINK lib...): compiles a C program against public headers

@@ -39,6 +39,11 @@ void suiteAssertFail(const char *expr, const char *file, unsigned line, const ch
 #define SUITE_ASSERT(expr) \
     ((expr) ? (void)0 : suiteAssertFail(#expr, SUITE_SOURCE_NAME, __LINE__, __func__))
 
+/* SUITE_ASSERT_MAIN(expr) reports the check as made in main: for the checks that a program's body
+ * (the function the suite's main runs) makes as its main. */
+#define SUITE_ASSERT_MAIN(expr) \
+    ((expr) ? (void)0 : suiteAssertFail(#expr, SUITE_SOURCE_NAME, __LINE__, "main"))
+
 #define SUITE_ASSERT_TEXT(expr, text) \
     ((expr) ? (void)0 : suiteAssertFail(text, SUITE_SOURCE_NAME, __LINE__, __func__))
 

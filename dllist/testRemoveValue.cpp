@@ -7,6 +7,10 @@
 #include "readInt.h"
 #include "removeValue.h"
 
+// A list that fails validation cannot be released safely, so it is kept until the process ends;
+// holding it here keeps it reachable.
+static DLList L;
+
 int removeValueMain(int, char **) {
     int value;
     if (readInt(stdin, &value) != 1) {
@@ -14,7 +18,7 @@ int removeValueMain(int, char **) {
         fputs(">>> Error: Invalid input! \n", stderr);
         return EXIT_FAILURE;
     }
-    DLList L = getDLList(stdin);
+    L = getDLList(stdin);
     checkInput(stdin);
 
     printf("Value: %d\n", value);

@@ -20,12 +20,12 @@ int useIntListMain(int argc, char *argv[]) {
         puts("Original:");
         showIntList(myList);
     }
-    SUITE_ASSERT(IntListOK(myList));
+    SUITE_ASSERT_MAIN(IntListOK(myList));
 
     myOtherList = IntListSortedCopy(myList);
     if (verbose) puts("Sorted:");
     showIntList(myOtherList);
-    SUITE_ASSERT(IntListOK(myOtherList));
-    SUITE_ASSERT(IntListIsSorted(myOtherList));
+    SUITE_ASSERT_MAIN(IntListOK(myOtherList));
+    SUITE_ASSERT_MAIN(IntListIsSorted(myOtherList));
     return EXIT_SUCCESS;
 }

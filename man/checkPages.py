@@ -9,8 +9,9 @@
       page that names it
   checkPages.py examples --pages DIR --bin DIR
       every "$ command" in a section 1 page's EXAMPLES runs, with the programs
-      first on PATH, and prints exactly the lines below it (trailing blanks
-      aside: the pages hold none); a page's commands share a fresh folder
+      first on PATH, and prints exactly the lines below it, byte for byte; a
+      blank that ends a line is written as "\&" after it, since a page holds
+      no trailing blanks; a page's commands share a fresh folder
   checkPages.py c-examples --pages DIR --cc COMPILER -I DIR...
       every C example of a section 3 page compiles against the headers; a
       fragment is compiled as the body of main under the page's #include lines
@@ -147,7 +148,7 @@ def transcript(page, block):
         if line.startswith("$ "):
             steps.append((line[2:], []))
         elif steps:
-            steps[-1][1].append(line.rstrip())
+            steps[-1][1].append(line)
         else:
             fault(page, f"example output before any command: {line}")
     return steps
@@ -172,12 +173,10 @@ def check_examples(args):
                 except subprocess.TimeoutExpired:
                     fault(page.name, f"$ {command}: no end within 60 s")
                     continue
+                shown = "".join(line + "\n" for line in expected)
                 out = run.stdout.decode(errors="replace")
-                got = [line.rstrip() for line in out.split("\n")]
-                if got[-1] == "":  # the end of the last line, or no output at all
-                    got.pop()
-                if got != expected:
-                    fault(page.name, f"$ {command}\n  the page shows: {expected}\n  the program prints: {got}")
+                if out != shown:
+                    fault(page.name, f"$ {command}\n  the page shows: {shown!r}\n  the program prints: {out!r}")
 
 
 def check_c_examples(args):

@@ -30,7 +30,7 @@ int queueTestsMain(int, char **) {
     queueWhiteBoxTests();
     puts("Black Box tests:");
     Queue q = createQueue();
-    SUITE_ASSERT(queueSize(q)==0);
+    SUITE_ASSERT_MAIN(queueSize(q)==0);
     puts("Passed");
     QueueCycle(q, 10);
     destroyQueue(q);

@@ -1,25 +1,16 @@
 #!/usr/bin/env python3
 """Runs tables of program cases and compares each run with what the case expects.
 
-A table is a Python file that defines CASES, a list of dicts. Each case has:
-  name      what the case shows (required)
-  prog      program name in the bin folder (or PROG, set once for the table)
-  args      list of command-line arguments (default none)
-  stdin     text or bytes given on standard input (default empty)
-  stdout    exact standard output, text or bytes (default: must be empty)
-  stderr    exact standard error (default: must be empty unless stderr_has is given)
-  stderr_has  a text that standard error must contain (instead of an exact stderr)
-  stdout_check / stderr_check  a function(bytes) -> None|str that returns a complaint
-  status    exit status (default 0), or a signal name such as "SIGABRT"
-  stack_kib limit the stack to this many KiB (as `ulimit -s`)
-  timeout   seconds (default 60)
-  no_valgrind  true for a case that cannot run under valgrind (say why in the table)
+A table is a Python file that defines CASES, a list of dicts whose keys are those of KEYS below
+(see also --help). A table that uses any other key, or two keys that say the same thing in
+different ways (CONFLICTS), is refused before any case runs.
 A table may read the environment variable SUITE_BIN, the folder of the programs under test.
 A signal is never taken for an exit status: a case expecting 0 fails on SIGSEGV.
 With --valgrind every run goes through valgrind's memcheck as well: an invalid read or write, a
 use of an uninitialised value or a definite leak fails the case (valgrind's report is shown).
 Cases with more than --max-input bytes of input are skipped there, for time.
-Exits 0 when every case passes; otherwise prints a diff per failing case and exits 1.
+Exits 0 when every case passes; otherwise prints a diff per failing case and exits 1 (2 for a
+refused table).
 """
 import argparse
 import difflib
@@ -31,6 +22,24 @@ import re
 import subprocess
 import sys
 import tempfile
+
+KEYS = {
+    "name": "what the case shows (required)",
+    "prog": "program name in the bin folder (or PROG, set once for the table)",
+    "args": "list of command-line arguments (default none)",
+    "stdin": "text or bytes given on standard input (default empty)",
+    "stdout": "exact standard output, text or bytes (default: must be empty)",
+    "stderr": "exact standard error (default: must be empty)",
+    "stderr_has": "a text that standard error must contain (instead of an exact stderr)",
+    "stdout_check": "a function(bytes) -> None|str that returns a complaint (instead of stdout)",
+    "stderr_check": "the same for standard error (instead of stderr)",
+    "status": 'exit status (default 0), or a signal name such as "SIGABRT"',
+    "stack_kib": "limit the stack to this many KiB (as `ulimit -s`)",
+    "timeout": "seconds (default 60)",
+    "no_valgrind": "true for a case that cannot run under valgrind (say why in the table)",
+}
+# Keys of which a case may give one at most: each says in its own way what one stream must hold.
+CONFLICTS = [("stdout", "stdout_check"), ("stderr", "stderr_has", "stderr_check")]
 
 VALGRIND = ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
             "--errors-for-leak-kinds=definite,indirect", "--track-origins=yes"]
@@ -123,8 +132,28 @@ def load_table(path):
     return module
 
 
+def table_faults(table, prog_given=False):
+    """What is wrong with a table's cases, one line each; empty for a sound table."""
+    faults = []
+    for number, case in enumerate(table.CASES, 1):
+        where = f"case {number} ({case['name']!r})" if "name" in case else f"case {number}"
+        if "name" not in case:
+            faults.append(f"{where}: no name")
+        for key in sorted(set(case) - set(KEYS)):
+            faults.append(f"{where}: unknown key {key!r}")
+        for group in CONFLICTS:
+            given = [key for key in group if key in case]
+            if len(given) > 1:
+                faults.append(f"{where}: {', '.join(given)} given together; keep one")
+        if not prog_given and "prog" not in case and getattr(table, "PROG", None) is None:
+            faults.append(f"{where}: no prog, and the table sets no PROG")
+    return faults
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    keys = "".join(f"  {key:<13}{meaning}\n" for key, meaning in KEYS.items())
+    parser = argparse.ArgumentParser(description=__doc__ + "\nThe keys of a case:\n" + keys,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", required=True, help="folder holding the programs")
     parser.add_argument("--prog", help="run the table against this program instead of its own")
     parser.add_argument("--valgrind", action="store_true", help="check every run with valgrind's memcheck")
@@ -135,9 +164,15 @@ def main():
     opts = parser.parse_args()
     os.environ["SUITE_BIN"] = os.path.abspath(opts.bin)
 
+    tables = [(path, load_table(path)) for path in opts.tables]
+    refused = [f"{path}: {fault}" for path, table in tables for fault in table_faults(table, opts.prog is not None)]
+    if refused:
+        print("\n".join(refused), file=sys.stderr)
+        print("runCases.py: malformed case table; no case was run", file=sys.stderr)
+        return 2
+
     failed = total = 0
-    for path in opts.tables:
-        table = load_table(path)
+    for path, table in tables:
         default_prog = getattr(table, "PROG", None)
         for case in table.CASES:
             if opts.k not in case["name"]:

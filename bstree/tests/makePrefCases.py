@@ -29,6 +29,8 @@ CASES = [
     dict(name="zero prints nothing", args=["0"]),
     dict(name="negative prints nothing", args=["-5"]),
     dict(name="no leading digits prints nothing", args=["abc"]),
+    # Held at INT_MIN; a value wrapped to 32 bits would be 3.
+    dict(name="below the int range is held at its lower end", args=["-4294967293"]),
     case("trailing text ignored", ["12abc"], 12),
     case("leading blanks and plus sign", ["  +9"], 9),
     case("further arguments ignored", ["3", "99"], 3),

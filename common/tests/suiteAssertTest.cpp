@@ -38,8 +38,9 @@ TEST(SuiteAssertDeathTest, ReportsInFullWhenMemoryIsGone) {
 
 TEST(SuiteAssert, PassesSilently) {
     int x = 0;
+    testing::internal::CaptureStderr();
     mustBeNonNull(&x);
-    SUCCEED();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 #ifdef NDEBUG

@@ -1,4 +1,5 @@
-// Helpers for the module tests: running code on a small stack, and forcing allocations to fail.
+// Helpers for the module tests: running code on a small stack, forcing allocations to fail, and
+// timing work for order-of-growth checks.
 #ifndef SUITE_TESTSUPPORT_H
 #define SUITE_TESTSUPPORT_H
 
@@ -7,7 +8,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 // SUITE_ASAN is defined in builds with AddressSanitizer, which reports failed allocations itself.
@@ -48,6 +51,19 @@ inline void capAddressSpace() {
     const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (32 << 20);
     const rlimit limit{cap, cap};
     setrlimit(RLIMIT_AS, &limit);
+}
+
+// CPU seconds of the quickest of three runs of body, the run least disturbed by other work. Tests
+// compare such times for two sizes of the same work, never with a fixed limit, so that the
+// machine's speed stays out of them.
+inline double quickestRun(const std::function<void()> &body) {
+    double best = 1e9;
+    for (int run = 0; run < 3; run++) {
+        const std::clock_t start = std::clock();
+        body();
+        best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    return best;
 }
 
 }  // namespace suite_test

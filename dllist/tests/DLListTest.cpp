@@ -1,6 +1,7 @@
 // The DLList module: reading, writing, current-node deletion and the validator's verdicts.
 #include "DLList.h"
 #include "listFixture.h"
+#include "testSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ TEST(GetDLList, EmptyInputGivesAValidEmptyList) {
     fclose(in);
     EXPECT_EQ(L->nitems, 0);
     EXPECT_EQ(L->curr, nullptr);
+    EXPECT_EQ(DLListIsEmpty(L), 1);
+    EXPECT_EQ(DLListLength(L), 0);
     EXPECT_EQ(written(L), "\n");
     EXPECT_EQ(judge(L), std::make_pair(1, std::string()));
     freeDLList(L);
@@ -175,8 +178,22 @@ TEST(ValidDLList, ChainsThatRunInACircleEndAsCountMismatches) {
     freeDLList(L);
 }
 
+#ifndef SUITE_ASAN
+// Caps the address space a little above what the process uses, then appends until it is full.
+[[noreturn]] void exhaustMemoryWithNodes() {
+    suite_test::capAddressSpace();
+    DLList L = newDLList();
+    while (DLListAppend321(L, 1) == 1) {
+    }
+    abort();  // a failed node creation came back instead of ending in the assertion
+}
+#endif
+
 TEST(DLListDeathTest, AssertionsNameTheOperationAndExpression) {
     DLList L = newDLList();
+#ifndef SUITE_ASAN  // the address sanitizer reports a failed allocation itself
+    EXPECT_DEATH(exhaustMemoryWithNodes(), "DLList\\.cpp:[0-9]+: newDLListNode: Assertion `new != \\(\\(void \\*\\)0\\)' failed\\.");
+#endif
     EXPECT_DEATH(freeDLList(nullptr), "DLList\\.cpp:[0-9]+: freeDLList: Assertion `L != \\(\\(void \\*\\)0\\)' failed\\.");
     EXPECT_DEATH(putDLList(nullptr, L), "putDLList: Assertion `out != \\(\\(void \\*\\)0\\)' failed\\.");
     EXPECT_DEATH(putDLList(stdout, nullptr), "putDLList: Assertion `L != \\(\\(void \\*\\)0\\)' failed\\.");

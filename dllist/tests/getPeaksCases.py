@@ -1,4 +1,5 @@
-# get-peaks: exact output for the edge cases and for large inputs against a reference.
+# get-peaks: exact output for the edge cases, for large inputs against a reference, and the
+# driver's answer to a damaged list.
 import random
 
 PROG = "get-peaks"
@@ -32,6 +33,12 @@ CASES = [
     case("a word first gives an empty list", "x 1 3 2", []),
     case("signed comparison at the extremes", "-2147483648 2147483647 -2147483648 0 -1",
          [-2147483648, 2147483647, -2147483648, 0, -1]),
+    # Linked with a getPeaks that leaves each new node's prev null (tests/damagingOps.cpp).
+    dict(name="a damaged list is refused after the validator's diagnosis",
+         prog="../tests/testGetPeaks-damaged", stdin="1 3 2 5 4",
+         stdout="Input sequence: 1, 3, 2, 5, 4\n",
+         stderr="Invalid backward link into node (3)\n"
+                ">>> Error: Invalid list returned from the function getPeaks! \n", status=1),
     case("random values in -100..100", " ".join(map(str, big)), big),
     case("two million values", "\n".join(map(str, huge)), huge, stack_kib=1024),
 ]

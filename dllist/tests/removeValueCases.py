@@ -1,4 +1,5 @@
-# remove-value: exact output for the edge cases, bad input, and large inputs against a reference.
+# remove-value: exact output for the edge cases, bad input, large inputs against a reference, and
+# the driver's answer to a damaged list.
 import random
 
 PROG = "remove-value"
@@ -35,6 +36,12 @@ CASES = [
     dict(name="white space only", stdin=" \n\t", stderr=INVALID, status=1),
     dict(name="starts with a word", stdin="abc 1 2", stderr=INVALID, status=1),
     dict(name="value out of range", stdin="2147483648 1 2", stderr=INVALID, status=1),
+    # Linked with a removeValue that never counts off the nodes it takes out (tests/damagingOps.cpp).
+    dict(name="a damaged list is refused after the validator's diagnosis",
+         prog="../tests/testRemoveValue-damaged", stdin="5 1 5 2",
+         stdout="Value: 5\nInput sequence: 1, 5, 2\n",
+         stderr="Forward count mismatch; counted=2, nitems=3\n"
+                ">>> Error: Invalid list returned from the function removeValue! \n", status=1),
     case("random values in -100..100", " ".join(map(str, [7] + big)), 7, big),
     # Two million selected nodes at the front: no recursion, even on a small stack.
     case("two million at the front, small stack", "1 " + "1 " * 2000000 + "2", 1, [1] * 2000000 + [2],

@@ -53,9 +53,10 @@ TEST(PlaceCatalogue, SpecialValuesAnswerTheirMoveCodes) {
     const struct {
         int id;
         const char *abbrev;
-    } cases[] = {{CITY_UNKNOWN, "C?"}, {SEA_UNKNOWN, "S?"},   {HIDE, "HI"},          {DOUBLE_BACK_1, "D1"},
-                 {DOUBLE_BACK_5, "D5"}, {TELEPORT, "TP"},     {UNKNOWN_LOCATION, "??"}, {71, "??"},
-                 {99, "??"},            {109, "??"},          {-2, "??"}};
+    } cases[] = {{CITY_UNKNOWN, "C?"},  {SEA_UNKNOWN, "S?"},   {HIDE, "HI"},           {DOUBLE_BACK_1, "D1"},
+                 {DOUBLE_BACK_2, "D2"}, {DOUBLE_BACK_3, "D3"}, {DOUBLE_BACK_4, "D4"},  {DOUBLE_BACK_5, "D5"},
+                 {TELEPORT, "TP"},      {UNKNOWN_LOCATION, "??"}, {71, "??"},          {99, "??"},
+                 {109, "??"},           {-2, "??"}};
     for (const auto &c : cases) EXPECT_STREQ(idToAbbrev(static_cast<LocationID>(c.id)), c.abbrev) << c.id;
 }
 

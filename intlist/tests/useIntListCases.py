@@ -1,5 +1,7 @@
-# use-intlist: sorted output, the "-v" echo, argument handling, and large inputs.
+# use-intlist: sorted output, the "-v" echo, argument handling, large inputs, and the driver's
+# check of the sorted copy.
 import random
+import re
 
 PROG = "use-intlist"
 
@@ -12,6 +14,13 @@ rng = random.Random(99)
 big = [rng.randint(-2**31, 2**31 - 1) for _ in range(300000)]
 dups = [rng.randint(-5, 5) for _ in range(100000)]
 two_million = [rng.randint(-1000, 1000) for _ in range(2000000)]
+
+def order_check_report(err):
+    pattern = r"[^:\n]+: useIntList\.cpp:[0-9]+: main: Assertion `IntListIsSorted\(myOtherList\)' failed\.\n"
+    if not re.fullmatch(pattern, err.decode(errors="replace")):
+        return f"expected the report of the order check, got {err!r}"
+    return None
+
 
 CASES = [
     dict(name="sorted output", stdin="3 1 2", stdout="1\n2\n3\n"),
@@ -29,6 +38,10 @@ CASES = [
     dict(name="reading stops at a word", args=["-v"], stdin="4 3 x 1\n",
          stdout="Original:\n4\n3\nSorted:\n3\n4\n"),
     dict(name="out-of-range token ends reading", stdin="4 99999999999 1", stdout="4\n"),
+    # The driver linked with an IntList whose sorted copy keeps the input order
+    # (tests/unsortedCopy.cpp); what it wrote may still sit in its output buffer at the abort.
+    dict(name="an unsorted copy is stopped by the order check", prog="../tests/use-intlist-unsorted",
+         stdin="3 1 2", stdout_check=lambda out: None, stderr_check=order_check_report, status="SIGABRT"),
     dict(name="random values", stdin=" ".join(map(str, big)), stdout=lines(sorted(big))),
     dict(name="many repeats, verbose", args=["-v"], stdin="\n".join(map(str, dups)),
          stdout="Original:\n" + lines(dups) + "Sorted:\n" + lines(sorted(dups))),

@@ -1,11 +1,14 @@
 // Chain routines on every shape a chain can take: empty, NULL-ended, circular back to its
 // first node, and looping back to a later node. The sanitizer build checks that freeList and
 // freeDList release each node exactly once.
-#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "failingMalloc.h"
+#include "testSupport.h"
 
 // GoogleTest brings in the POSIX call link(), whose name the chain type shares: from here on
 // the type is spelt chainLink, which names the same type.
@@ -84,21 +87,28 @@ TEST(ListsDoublify, CopiesEveryShapeWithBackLinks) {
     }
 }
 
-// A copy that walked from its front for every item would make 2 * 10^10 steps here, seconds
-// at the least; the linear copy takes milliseconds, also in the sanitizer build.
-TEST(ListsDoublify, LongChainInLinearTime) {
-    constexpr int length = 200'000;
-    std::vector<int> items(length);
-    for (int k = 0; k < length; k++) items[k] = length - k;
-    link chain = makeChain(items);
-    const auto start = std::chrono::steady_clock::now();
-    dlink copy = doublify(chain);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+// A copy that walked from its front for every item would cost the square of the length: one copy
+// of a chain eight times as long would take as long as 64 copies of the short one, not eight.
+TEST(ListsDoublify, CopyTimeGrowsLinearlyWithTheLength) {
+    constexpr int length = 25'000;
+    std::vector<int> items(8 * length);
+    for (int k = 0; k < 8 * length; k++) items[k] = 8 * length - k;
+    link shortChain = makeChain(std::vector<int>(items.end() - length, items.end()));
+    link longChain = makeChain(items);
+    const double shortCost = suite_test::quickestRun([&] {
+        for (int k = 0; k < 8; k++) freeDList(doublify(shortChain));
+    });
+    const double longCost = suite_test::quickestRun([&] { freeDList(doublify(longChain)); });
+    EXPECT_LT(longCost, 4 * shortCost) << "8 copies of " << length << " items: " << shortCost << " s; one of "
+                                       << 8 * length << " items: " << longCost << " s";
+
+    dlink copy = doublify(longChain);
     int count = 0;
-    for (dlink d = copy; d != nullptr; d = d->next) ASSERT_EQ(d->item, length - count++);
-    EXPECT_EQ(count, length);
+    for (dlink d = copy; d != nullptr; d = d->next) ASSERT_EQ(d->item, 8 * length - count++);
+    EXPECT_EQ(count, 8 * length);
     freeDList(copy);
-    freeList(chain);
+    freeList(shortChain);
+    freeList(longChain);
 }
 
 TEST(ListsCircular, CreatePrintAndFree) {
@@ -162,6 +172,34 @@ TEST(ListsAppendDNode, LinksAtTheEndOrLeavesAChainWithoutOne) {
     freeDList(single);
     freeDList(extra);
     EXPECT_EQ(appendDNode(nullptr, nullptr), nullptr);
+}
+
+// A failed allocation says so on standard output, and what was built before it is released (the
+// sanitizer build's leak check sees anything left).
+TEST(ListsAllocation, FailureIsReportedAndNothingIsLeft) {
+    link chain = makeChain({1, 2, 3});
+    const struct {
+        const char *name;
+        int successes;
+        std::function<void *()> call;
+    } cases[] = {
+        {"newNode", 0, [] { return newNode(1); }},
+        {"newDNode", 0, [] { return newDNode(1); }},
+        {"createCircularList, first node", 0, [] { return createCircularList(4); }},
+        {"createCircularList, third node", 2, [] { return createCircularList(4); }},
+        {"doublify, first copy", 0, [&] { return doublify(chain); }},
+        {"doublify, last copy", 2, [&] { return doublify(chain); }},
+    };
+    for (const auto &c : cases) {
+        testing::internal::CaptureStdout();
+        failMallocAfter(c.successes);
+        void *made = c.call();
+        failMallocAfter(-1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Insufficient memory") << c.name;
+        EXPECT_EQ(made, nullptr) << c.name;
+    }
+    EXPECT_EQ(printed(printList, chain), "[1]->[2]->[3]->[X]\n");
+    freeList(chain);
 }
 
 TEST(ListsDeathTest, NullArgumentsFailTheirAssertions) {

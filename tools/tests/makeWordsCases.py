@@ -41,6 +41,8 @@ CASES = [
     dict(name="count read up to the first non-digit", args=["12abc", "3"], stdout=words(12, 3)),
     dict(name="seed beyond the int range held at its end", args=["4", "99999999999"],
          stdout=words(4, INT_MAX)),
+    # Held at INT_MIN; a count wrapped to 32 bits would be 3.
+    dict(name="count below the int range held at its end", args=["-4294967293"]),
     dict(name="zero words", args=["0"]),
     dict(name="negative count", args=["-3"]),
     dict(name="non-numeric count", args=["abc", "9"]),

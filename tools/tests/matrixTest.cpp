@@ -1,21 +1,12 @@
 // The stand-in matrix module's own promises: which shapes exist, zeros without storage, reading
-// that changes nothing on a shortfall, and the speed of a large product.
+// that changes nothing on a shortfall, and how a product's work grows with its size.
 #include "Matrix.h"
+#include "testSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ctime>
 #include <string>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANITIZED_BUILD
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define SANITIZED_BUILD
-#endif
 
 namespace {
 
@@ -80,22 +71,27 @@ TEST(Matrix, ShortfallLeavesTheMatrixAsItWas) {
     dropMatrix(m);
 }
 
-TEST(Matrix, LargeProductIsQuick) {
-#if !defined(__OPTIMIZE__) || defined(SANITIZED_BUILD)
-    GTEST_SKIP() << "timed in optimised builds without sanitizers only";
-#endif
-    constexpr int n = 1000;
+Matrix square(int n) {
     std::string values;
     for (int i = 0; i < n * n; i++) values += std::to_string(i % 17 - 8) + ' ';
-    Matrix x = readFrom(n, n, values);
-    Matrix y = readFrom(n, n, values);
+    return readFrom(n, n, values);
+}
 
-    const std::clock_t start = std::clock();
-    Matrix product = multiply(x, y);
-    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-    ASSERT_NE(product, nullptr);
-    EXPECT_LT(seconds, 0.6);
-    for (Matrix m : {x, y, product}) dropMatrix(m);
+// A product's work grows as the cube of its size, so 64 products of size n cost as much as one
+// of size 4n; a product that grew as the fourth power would cost four times as much. Comparing
+// the two on the same machine leaves the machine's speed out of the test.
+TEST(Matrix, ProductWorkGrowsAsTheCubeOfTheSize) {
+    constexpr int n = 96;
+    Matrix small = square(n);
+    Matrix large = square(4 * n);
+    const double smallCost = suite_test::quickestRun([&] {
+        for (int i = 0; i < 64; i++) dropMatrix(multiply(small, small));
+    });
+    const double largeCost = suite_test::quickestRun([&] { dropMatrix(multiply(large, large)); });
+    EXPECT_LT(largeCost, 2 * smallCost) << "64 products of " << n << "x" << n << ": " << smallCost
+                                        << " s; one of " << 4 * n << "x" << 4 * n << ": " << largeCost << " s";
+    dropMatrix(small);
+    dropMatrix(large);
 }
 
 }  // namespace
