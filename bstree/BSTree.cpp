@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fastOutput.h"
-#include "radixSort.h"
+#include "radixSort.h"  // orderedKey
 #include "suiteAssert.h"
 
 namespace {
@@ -44,11 +44,12 @@ std::uint64_t keyAndTime(int key, std::uint32_t time) { return (std::uint64_t{su
 int keyOf(std::uint64_t word) { return static_cast<int>(static_cast<std::uint32_t>(word >> 32) ^ 0x80000000u); }
 std::uint32_t timeOf(std::uint64_t word) { return static_cast<std::uint32_t>(word); }
 
-// keys[0..n) with their times, ordered by key and, among equal keys, by time.
+// keys[0..n) with their times, ordered by key and, among equal keys, by time. Sorted in place: a
+// radix sort's second array would be the largest thing alive while the tree is small.
 std::vector<std::uint64_t> sortedByKey(const int *keys, int n) {
     std::vector<std::uint64_t> words(static_cast<std::size_t>(std::max(n, 0)));
     for (std::size_t i = 0; i < words.size(); i++) words[i] = keyAndTime(keys[i], static_cast<std::uint32_t>(i));
-    suite::radixSort(words, [](std::uint64_t w) { return static_cast<std::uint32_t>(w >> 32); });
+    std::sort(words.begin(), words.end());
     return words;
 }
 
