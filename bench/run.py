@@ -1,19 +1,29 @@
 #!/usr/bin/env python3
-"""Times each program of the suite against the standard tool a user would otherwise reach for.
+"""Times the programs of the suite in two tables.
 
-For every row it generates a fixed-seed input, checks that program and peer print the same bytes,
-runs both several times in one run (alternating), and prints the best wall time of each, their
-ratio, the goal, and the peak memory (maximum resident size) of the program, in bytes per input
-integer where that is what the goal is stated in. Exits 1 if a goal is missed or outputs differ.
+Against the standard tools: for every row it generates a fixed-seed input, checks that program and
+peer print the same bytes, runs both several times in one run (alternating), and prints the best
+wall time of each, their ratio, the goal, and the peak memory (maximum resident size) of the
+program, in bytes per input integer where that is what the goal is stated in.
 
-The url-cat rows read one body of 80-byte lines through a file:// URL and through a loopback HTTP
-server (the URL stream tests' server): line reading against block reading, and block reading
-against cat of the same file. In a command, <body> stands for the body's path, <http> for its
-HTTP URL and <bin> for the programs' folder.
+Against the limit: each list and tree program beside bench-reference, a tight program that does
+the same job on an array (block reads, one output block), on 1,000,000 and 10,000,000 integers,
+wide (up to ten digits and a sign) and narrow (up to three). Both print the same bytes (checked);
+the table gives the best CPU time (user + system) of each over alternating runs, with the output
+thrown away, and the program's CPU time and peak memory as ratios to the reference's.
 
-Usage: bench/run.py [--bin build/bin] [--runs 5] [--only NAME]
+The url-cat rows of the first table read one body of 80-byte lines through a file:// URL and
+through a loopback HTTP server (the URL stream tests' server): line reading against block reading,
+and block reading against cat of the same file. In a command, <body> stands for the body's path,
+<http> for its HTTP URL and <bin> for the programs' folder.
+
+Exits 1 if a goal is missed or outputs differ.
+
+Usage: bench/run.py [--bin build/bin] [--reference build/bench/bench-reference] [--runs 5]
+                    [--only NAME] [--table tools|limit|both] [--sizes 1000000,10000000]
 """
 import argparse
+import hashlib
 import os
 import random
 import subprocess
@@ -61,11 +71,11 @@ def make_inputs(folder):
     write("random", [rng.randint(-2**31, 2**31 - 1) for _ in range(N)])
     write("small", [rng.randint(-100, 100) for _ in range(N)])
     write("value-small", [7] + [rng.randint(-100, 100) for _ in range(N)])
-    files["none"] = os.devnull
     lines = [bytes(rng.randrange(32, 127) for _ in range(79)) + b"\n" for _ in range(1000)]
     files["body"] = os.path.join(folder, "lines")
     with open(files["body"], "wb") as f:
         f.write(b"".join(lines[rng.randrange(1000)] for _ in range(LINES_BODY // 80)))
+    files["none"] = os.devnull
     return files
 
 
@@ -116,48 +126,134 @@ def peak_memory(cmd, infile):
     return int(proc.stderr.split()[-1]) * 1024
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--bin", default=os.path.join(os.path.dirname(__file__), "..", "build", "bin"))
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--only", default="")
-    opts = parser.parse_args()
+# The programs held to the limit, and the most each may take of the reference's CPU time.
+LIMIT_PROGRAMS = ["get-peaks", "remove-value", "use-intlist", "count-even"]
+LIMIT_GOAL = 1.25
+# Value ranges: wide values take up to ten digits and a sign, narrow ones up to three.
+WIDTHS = {"wide": (-2**31, 2**31 - 1), "narrow": (-999, 999)}
 
+
+def make_limit_input(folder, count, width):
+    """count integers of the given width on one line (remove-value takes the first as its value)."""
+    path = os.path.join(folder, f"{width}-{count}")
+    lo, hi = WIDTHS[width]
+    rng = random.Random(f"{width}-{count}")
+    with open(path, "w") as f:
+        for start in range(0, count, 100_000):
+            chunk = [rng.randint(lo, hi) for _ in range(min(100_000, count - start))]
+            f.write(" ".join(map(str, chunk)) + ("\n" if start + 100_000 >= count else " "))
+    return path
+
+
+def cpu_time(cmd, infile):
+    """CPU seconds (user + system) of one run, its output thrown away. (The peak memory that
+    the same figures give would count this interpreter, which the program was forked from.)"""
+    with open(infile, "rb") as stdin:
+        proc = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(proc.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError(f"{' '.join(cmd)} exited with status {os.waitstatus_to_exitcode(status)}")
+    return usage.ru_utime + usage.ru_stime
+
+
+def output_digest(cmd, infile):
+    with open(infile, "rb") as stdin:
+        proc = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        digest = hashlib.sha256()
+        for block in iter(lambda: proc.stdout.read(1 << 20), b""):
+            digest.update(block)
+        proc.wait()
+    return digest.hexdigest()
+
+
+def limit_table(opts, folder):
+    sizes = [int(s) for s in opts.sizes.split(",")]
+    header = (f"{'program':<14} {'integers':>10} {'values':<7} {'cpu (s)':>8} {'ref (s)':>8} {'cpu ratio':>9} "
+              f"{'goal':>5} {'peak MiB':>9} {'ref MiB':>8} {'mem ratio':>9}  ok")
+    print(header)
+    print("-" * len(header))
+    failed = False
+    for count in sizes:
+        for width in WIDTHS:
+            infile = make_limit_input(folder, count, width)
+            for name in LIMIT_PROGRAMS:
+                if opts.only not in name:
+                    continue
+                prog = [os.path.join(opts.bin, name)]
+                ref = [opts.reference, name]
+                same = output_digest(prog, infile) == output_digest(ref, infile)
+                peak, peak_ref = peak_memory(prog, infile), peak_memory(ref, infile)
+                best = best_ref = float("inf")
+                for _ in range(opts.runs):
+                    best = min(best, cpu_time(prog, infile))
+                    best_ref = min(best_ref, cpu_time(ref, infile))
+                ratio = best / best_ref
+                ok = same and ratio <= LIMIT_GOAL
+                failed |= not ok
+                print(f"{name:<14} {count:>10} {width:<7} {best:8.3f} {best_ref:8.3f} {ratio:9.2f} {LIMIT_GOAL:5.2f} "
+                      f"{peak / 2**20:9.1f} {peak_ref / 2**20:8.1f} {peak / peak_ref:9.2f}  "
+                      + ("yes" if ok else ("OUTPUT DIFFERS" if not same else "NO")), flush=True)
+            os.remove(infile)
+    return failed
+
+
+def tools_table(opts, folder):
     header = f"{'program':<20} {'peer':<28} {'best (s)':>9} {'peer (s)':>9} {'ratio':>6} {'goal':>6} {'peak memory':>16}  ok"
     print(header)
     print("-" * len(header))
     failed = False
+    inputs = make_inputs(folder)
     os.environ["no_proxy"] = "*"  # the loopback server is reached directly
+    server, port = start_server(folder)
+    places = {"body": inputs["body"], "http": f"http://127.0.0.1:{port}/lines", "bin": os.path.abspath(opts.bin)}
+    for name, cmd, peer, inp, goal, mem_goal, same_output in ROWS:
+        if opts.only not in name:
+            continue
+        prog = [os.path.join(opts.bin, cmd[0])] + [fill_in(arg, places) for arg in cmd[1:]]
+        peer_name = "awk program" if peer.startswith("awk") else peer.replace("<bin>/", "")
+        peer = fill_in(peer, places)
+        best = best_peer = float("inf")
+        peak = peak_memory(prog, inputs[inp])
+        same = True
+        for _ in range(opts.runs):
+            t, out = run_once(prog, False, inputs[inp])
+            best = min(best, t)
+            tp, peer_out = run_once(peer, True, inputs[inp])
+            best_peer = min(best_peer, tp)
+            if same_output:
+                same = same and out == peer_out
+        ratio = best / best_peer
+        per_int = peak / N if inp != "none" else None
+        memory = f"{peak / 2**20:6.1f} MiB" + (f" {per_int:4.0f} B/int" if per_int and mem_goal else "")
+        ok = same and ratio <= goal and (mem_goal is None or per_int <= mem_goal)
+        failed |= not ok
+        print(f"{name:<20} {peer_name[:28]:<28} {best:9.3f} {best_peer:9.3f} {ratio:6.2f} {goal:6.2f} {memory:>16}  "
+              + ("yes" if ok else ("OUTPUT DIFFERS" if not same else "NO")))
+    server.stdin.close()
+    server.terminate()
+    server.wait()
+    return failed
+
+
+def main():
+    here = os.path.dirname(__file__)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bin", default=os.path.join(here, "..", "build", "bin"))
+    parser.add_argument("--reference", default=os.path.join(here, "..", "build", "bench", "bench-reference"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--only", default="")
+    parser.add_argument("--table", choices=["tools", "limit", "both"], default="both")
+    parser.add_argument("--sizes", default="1000000,10000000")
+    opts = parser.parse_args()
+
+    failed = False
     with tempfile.TemporaryDirectory() as folder:
-        inputs = make_inputs(folder)
-        server, port = start_server(folder)
-        places = {"body": inputs["body"], "http": f"http://127.0.0.1:{port}/lines", "bin": os.path.abspath(opts.bin)}
-        for name, cmd, peer, inp, goal, mem_goal, same_output in ROWS:
-            if opts.only not in name:
-                continue
-            prog = [os.path.join(opts.bin, cmd[0])] + [fill_in(arg, places) for arg in cmd[1:]]
-            peer_name = "awk program" if peer.startswith("awk") else peer.replace("<bin>/", "")
-            peer = fill_in(peer, places)
-            best = best_peer = float("inf")
-            peak = peak_memory(prog, inputs[inp])
-            same = True
-            for _ in range(opts.runs):
-                t, out = run_once(prog, False, inputs[inp])
-                best = min(best, t)
-                tp, peer_out = run_once(peer, True, inputs[inp])
-                best_peer = min(best_peer, tp)
-                if same_output:
-                    same = same and out == peer_out
-            ratio = best / best_peer
-            per_int = peak / N if inp != "none" else None
-            memory = f"{peak / 2**20:6.1f} MiB" + (f" {per_int:4.0f} B/int" if per_int and mem_goal else "")
-            ok = same and ratio <= goal and (mem_goal is None or per_int <= mem_goal)
-            failed |= not ok
-            print(f"{name:<20} {peer_name[:28]:<28} {best:9.3f} {best_peer:9.3f} {ratio:6.2f} {goal:6.2f} {memory:>16}  "
-                  + ("yes" if ok else ("OUTPUT DIFFERS" if not same else "NO")))
-        server.stdin.close()
-        server.terminate()
-        server.wait()
+        if opts.table in ("tools", "both"):
+            failed |= tools_table(opts, folder)
+        if opts.table == "both":
+            print()
+        if opts.table in ("limit", "both"):
+            failed |= limit_table(opts, folder)
     return 1 if failed else 0
 
 

@@ -6,6 +6,7 @@
 #include "BSTree.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "checkedVector.h"
 #include "fastOutput.h"
+#include "radixSort.h"  // orderedKey
 #include "suiteAssert.h"
 
 namespace {
@@ -34,6 +36,21 @@ void walkInOrder(BSTree t, Visit visit) {
         cur = farChild(node);
         depth = nodeDepth + 1;
     }
+}
+
+// A key and the time of its insertion in one word: the key, its sign bit flipped so that the
+// words order as the signed keys do, above the time.
+std::uint64_t keyAndTime(int key, std::uint32_t time) { return (std::uint64_t{suite::orderedKey(key)} << 32) | time; }
+int keyOf(std::uint64_t word) { return static_cast<int>(static_cast<std::uint32_t>(word >> 32) ^ 0x80000000u); }
+std::uint32_t timeOf(std::uint64_t word) { return static_cast<std::uint32_t>(word); }
+
+// keys[0..n) with their times, ordered by key and, among equal keys, by time. Sorted in place: a
+// radix sort's second array would be the largest thing alive while the tree is small.
+suite::CheckedVector<std::uint64_t> sortedByKey(const int *keys, int n) {
+    suite::CheckedVector<std::uint64_t> words(static_cast<std::size_t>(std::max(n, 0)));
+    for (std::size_t i = 0; i < words.size(); i++) words[i] = keyAndTime(keys[i], static_cast<std::uint32_t>(i));
+    std::sort(words.begin(), words.end());
+    return words;
 }
 
 // The node of rank i lifted to the root of t; i must be a rank of t. Lifting a node by one
@@ -167,16 +184,13 @@ BSTree BSTreeInsertAll(BSTree t, const int *keys, int n) {
     // is the one whose in-order is the keys sorted and in which each node came before all nodes
     // below it (a min-heap on the time of insertion). Sorting by key, with the first occurrence of
     // a repeated key standing for it, and one pass with a stack of the right spine build it.
-    suite::CheckedVector<std::pair<int, int>> byKey;  // (key, time of its first insertion)
-    byKey.reserve(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; i++) byKey.emplace_back(keys[i], i);
-    std::sort(byKey.begin(), byKey.end());
+    const suite::CheckedVector<std::uint64_t> byKey = sortedByKey(keys, n);
 
-    suite::CheckedVector<std::pair<BSTNode *, int>> spine;  // right spine of the tree built so far
+    suite::CheckedVector<std::pair<BSTNode *, std::uint32_t>> spine;  // right spine of the tree built so far
     for (std::size_t i = 0; i < byKey.size(); i++) {
-        if (i > 0 && byKey[i].first == byKey[i - 1].first) continue;  // a duplicate is dropped
-        auto [key, time] = byKey[i];
-        BSTNode *node = newNode(key);
+        const std::uint32_t time = timeOf(byKey[i]);
+        if (i > 0 && keyOf(byKey[i]) == keyOf(byKey[i - 1])) continue;  // a duplicate is dropped
+        BSTNode *node = newNode(keyOf(byKey[i]));
         BSTNode *below = nullptr;
         while (!spine.empty() && spine.back().second > time) {
             below = spine.back().first;

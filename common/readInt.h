@@ -25,7 +25,7 @@ int readInt(FILE *in, int *out);
 /* The white space readInt skips (space, \t, \n, \v, \f, \r, whatever the locale), for readers
  * of other tokens that must split the input the same way. */
 static inline int readIntIsSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || (unsigned)(c - '\t') <= (unsigned)('\r' - '\t'); /* \t \n \v \f \r */
 }
 
 #ifdef __cplusplus

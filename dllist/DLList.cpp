@@ -23,12 +23,27 @@ bool chainLoops(const DLListNode *start, DLListNode *DLListNode::*link) {
     return false;
 }
 
-// How far a walk may go: to the end of an open chain, but only one node past nitems around a
-// circle, which is enough to show that the count does not match.
-long walkLimit(const DLListNode *start, DLListNode *DLListNode::*link, int nitems) {
-    if (!chainLoops(start, link)) return -1;
-    return nitems < 0 ? 1 : static_cast<long>(nitems) + 1;
-}
+// A walk counts the nodes to the end of an open chain, but goes only one node past nitems around a
+// circle, which is enough to show that the count does not match. Whether there is a circle is
+// asked only of a walk that gets that far, so a sound list is walked once in each direction.
+class Walk {
+public:
+    Walk(const DLListNode *start, DLListNode *DLListNode::*link, int nitems)
+        : start_(start), link_(link), bound_(nitems < 0 ? 1 : static_cast<long>(nitems) + 1) {}
+
+    // May the walk count one more node?
+    bool goesOn(long count) {
+        if (count != bound_ || circleChecked_) return true;
+        circleChecked_ = true;
+        return !chainLoops(start_, link_);
+    }
+
+private:
+    const DLListNode *start_;
+    DLListNode *DLListNode::*link_;
+    long bound_;
+    bool circleChecked_ = false;
+};
 
 }  // namespace
 
@@ -122,9 +137,9 @@ int validDLList(DLList L) {
         return 0;
     }
 
-    long limit = walkLimit(L->first, &DLListNode::next, L->nitems);
+    Walk forward(L->first, &DLListNode::next, L->nitems);
     long count = 0;
-    for (const DLListNode *p = L->first; p != nullptr && count != limit; p = p->next) {
+    for (const DLListNode *p = L->first; p != nullptr && forward.goesOn(count); p = p->next) {
         if (p->prev != nullptr && p->prev->next != p) {
             fprintf(stderr, "Invalid forward link into node (%d)\n", p->value);
             return 0;
@@ -140,9 +155,9 @@ int validDLList(DLList L) {
         return 0;
     }
 
-    limit = walkLimit(L->last, &DLListNode::prev, L->nitems);
+    Walk backward(L->last, &DLListNode::prev, L->nitems);
     count = 0;
-    for (const DLListNode *p = L->last; p != nullptr && count != limit; p = p->prev) count++;
+    for (const DLListNode *p = L->last; p != nullptr && backward.goesOn(count); p = p->prev) count++;
     if (count != L->nitems) {
         fprintf(stderr, "Backward count mismatch; counted=%ld, nitems=%d\n", count, L->nitems);
         return 0;

@@ -7,6 +7,7 @@
 
 #include "checkedVector.h"
 #include "fastOutput.h"
+#include "radixSort.h"
 #include "readInt.h"
 #include "suiteAssert.h"
 
@@ -141,7 +142,7 @@ IntList IntListSortedCopy(IntList L) {
     suite::CheckedVector<int> values;
     values.reserve(static_cast<size_t>(std::max(L->size, 0)));
     for (const IntListNode *n = L->first; n != nullptr; n = n->next) values.push_back(n->value);
-    std::sort(values.begin(), values.end());
+    suite::radixSort(values, suite::orderedKey);
     IntList copy = newIntList();
     for (int v : values) IntListInsert(copy, v);
     return copy;
