@@ -109,10 +109,10 @@ namespace {
     int c;
     for (;;) {
         const char *p = cursor.begin();
-        while (p != cursor.end() && readIntIsSpace(static_cast<unsigned char>(*p))) p++;
+        while (p != cursor.end() && suiteIsSpace(static_cast<unsigned char>(*p))) p++;
         cursor.moveTo(p);
         c = cursor.peek();
-        if (!readIntIsSpace(c)) break;
+        if (!suiteIsSpace(c)) break;
         cursor.skip();
     }
     if (c == EOF) return EOF;
@@ -150,7 +150,7 @@ extern "C" int readInt(FILE *in, int *out) {
     // most ten digits, so that the magnitude cannot overflow: such a token is taken in one scan.
     const char *p = in->_IO_read_ptr;
     const char *const end = in->_IO_read_end;
-    while (p != end && readIntIsSpace(static_cast<unsigned char>(*p))) p++;
+    while (p != end && suiteIsSpace(static_cast<unsigned char>(*p))) p++;
     const char *q = p;
     if (q != end && (*q == '-' || *q == '+')) q++;
     const char *const digits = q;

@@ -16,17 +16,13 @@
 
 #include <stdio.h>
 
+#include "textScan.h" /* the white space readInt skips */
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 int readInt(FILE *in, int *out);
-
-/* The white space readInt skips (space, \t, \n, \v, \f, \r, whatever the locale), for readers
- * of other tokens that must split the input the same way. */
-static inline int readIntIsSpace(int c) {
-    return c == ' ' || (unsigned)(c - '\t') <= (unsigned)('\r' - '\t'); /* \t \n \v \f \r */
-}
 
 #ifdef __cplusplus
 }

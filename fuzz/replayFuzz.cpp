@@ -11,7 +11,9 @@
 #include "fuzzSupport.h"
 
 #include "Places.h"
+#include "engine.h"
 #include "gameDriver.h"
+#include "textScan.h"
 
 // pursuit-replay's body, from its library.
 int pursuitReplayMain(int argc, char **argv);
@@ -22,22 +24,22 @@ int countPlays(const std::string &text) {
     int plays = 0;
     bool inPlay = false;
     for (char c : text) {
-        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+        const bool blank = suiteIsSpace(static_cast<unsigned char>(c));
         if (!blank && !inPlay) plays++;
         inPlay = !blank;
     }
     return plays;
 }
 
-bool knownValue(int id) { return id == NOWHERE || (id >= MIN_PLACE && id <= MAX_PLACE) || (id >= CITY_UNKNOWN && id <= TELEPORT); }
+bool knownValue(int id) { return id == NOWHERE || engine::isPlace(id) || engine::moveCodeOf(id) != nullptr; }
 
 void checkConnections(int from) {
     int count = -1;
     LocationID *to = Connections(366, 0, static_cast<LocationID>(from), true, true, true, &count);
     fuzzing::check(to != nullptr && count >= 0, "Connections gave no list");
-    fuzzing::check(count == 0 || (from >= MIN_PLACE && from <= MAX_PLACE), "Connections left a non-place");
+    fuzzing::check(count == 0 || engine::isPlace(from), "Connections left a non-place");
     for (int i = 0; i < count; i++) {
-        fuzzing::check(to[i] >= MIN_PLACE && to[i] <= MAX_PLACE, "Connections reached a non-place");
+        fuzzing::check(engine::isPlace(to[i]), "Connections reached a non-place");
         fuzzing::check(i == 0 || to[i - 1] < to[i], "Connections' list is not ascending");
     }
     std::free(to);

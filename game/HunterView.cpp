@@ -7,7 +7,7 @@
 
 #include "Places.h"
 #include "gameDriver.h"
-#include "gameStart.h"
+#include "engine.h"
 #include "suiteAssert.h"
 #include "viewMessages.h"
 
@@ -59,7 +59,7 @@ HunterView newHunterView(const char *pastPlays, PlayerMessage *messages) {
     HplayerAlloc(hv);
     Hinit(hv);
     int plays = 0;
-    GameView gv = replayPlaysObserved(pastPlays != nullptr ? pastPlays : "", nullptr, viewmessages::countPlay, &plays);
+    GameView gv = viewmessages::replay(pastPlays, viewmessages::countPlay, &plays);
     if (gv == nullptr) {  // malformed: no view rather than the view of some other game
         freePlayers(hv);
         free(made);
@@ -81,9 +81,9 @@ void HplayerAlloc(HunterView hv) {
 
 void Hinit(HunterView hv) {
     hv->round = 0;
-    hv->score = gamestart::score;
+    hv->score = engine::score;
     hv->curr_pos = PLAYER_LORD_HALVERN;
-    gamestart::startPlayers(hv->player);
+    engine::startPlayers(hv->player);
 }
 
 void disposeHunterView(HunterView toBeDeleted) {

@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "engine.h"
+
 namespace {
 
 enum Travel { ROAD, RAIL, BOAT };
@@ -311,11 +313,6 @@ constexpr Link links[] = {
     {BLACK_SEA, CONSTANTA, BOAT},
 };
 
-// The move codes of the special values CITY_UNKNOWN (100) to TELEPORT (108), in order.
-constexpr const char *specialAbbrevs[] = {"C?", "S?", "HI", "D1", "D2", "D3", "D4", "D5", "TP"};
-
-bool isPlace(int id) { return id >= MIN_PLACE && id <= MAX_PLACE; }
-
 }  // namespace
 
 extern "C" {
@@ -326,18 +323,19 @@ LocationID abbrevToID(const char *abbrev) {
     return NOWHERE;
 }
 
-LocationType idToType(LocationID id) { return isPlace(id) ? places[id].type : UNKNOWN; }
+LocationType idToType(LocationID id) { return engine::isPlace(id) ? places[id].type : UNKNOWN; }
 
 bool idToPosition(LocationID id, double *longitude, double *latitude) {
-    if (!isPlace(id)) return false;
+    if (!engine::isPlace(id)) return false;
     *longitude = places[id].longitude;
     *latitude = places[id].latitude;
     return true;
 }
 
 const char *idToAbbrev(LocationID id) {
-    if (isPlace(id)) return places[id].abbrev;
-    if (id >= CITY_UNKNOWN && id <= TELEPORT) return specialAbbrevs[id - CITY_UNKNOWN];
+    if (engine::isPlace(id)) return places[id].abbrev;
+    // A catalogue gives the special values their move codes: the engine tells a sea from them.
+    if (const engine::MoveCode *special = engine::moveCodeOf(id)) return special->code;
     return "??";
 }
 
@@ -348,7 +346,7 @@ LocationID *Connections(int score, Round round, LocationID from, bool road, bool
     const bool wanted[] = {road, rail, sea};
     bool reached[MAX_PLACE + 1] = {};
     int count = 0;
-    if (isPlace(from)) {
+    if (engine::isPlace(from)) {
         for (const Link &link : links) {
             if (!wanted[link.by]) continue;
             LocationID other = link.a == from ? link.b : link.b == from ? link.a : NOWHERE;

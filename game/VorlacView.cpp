@@ -88,7 +88,7 @@ VorlacView newVorlacView(const char *pastPlays, PlayerMessage *messages) {
     for (Player &player : made->players) player = {0, NOWHERE, {}, NOWHERE, NOWHERE};
     for (int id = MIN_PLACE; id <= MAX_PLACE; id++) made->traps[id] = made->vamps[id] = 0;
     Watch watch{made, 0};
-    GameView gv = replayPlaysObserved(pastPlays != nullptr ? pastPlays : "", nullptr, watchPlay, &watch);
+    GameView gv = viewmessages::replay(pastPlays, watchPlay, &watch);
     if (gv == nullptr) {  // malformed: no view rather than the view of some other game
         free(made);
         return nullptr;

@@ -5,10 +5,13 @@
 #include <err.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <array>
 #include <string_view>
 
+#include "engine.h"
+#include "textScan.h"
 #include "updateGame.h"
 
 namespace {
@@ -31,19 +34,12 @@ constexpr std::array<const char *, MAX_PLACE + 1> placeNames{
     "Strasbourg", "Swansea", "Szeged", "Toulouse", "Tyrrhenian Sea", "Valona", "Varna", "Venice",
     "Vienna", "Zagreb", "Zurich"};
 
-// CITY_UNKNOWN (100) to TELEPORT (108), in order.
-constexpr const char *specialNames[] = {"unknown city",  "unknown sea",   "hide",
-                                        "double back 1", "double back 2", "double back 3",
-                                        "double back 4", "double back 5", "teleport"};
-
 struct Play {
     std::string_view text;
     long long number;
     long long line;
     long long column;
 };
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 int playerOf(char letter) {
     for (int p = 0; p < NUM_PLAYERS; p++)
@@ -53,11 +49,12 @@ int playerOf(char letter) {
 
 // Calls visit(play) for each play in turn while it returns true; false when one said stop.
 template <class Visit>
-bool forEachPlay(const char *pastPlays, Visit visit) {
+bool forEachPlay(const char *pastPlays, std::size_t length, Visit visit) {
     long long line = 1, column = 1, number = 0;
     const char *at = pastPlays;
-    while (*at != '\0') {
-        if (isBlank(*at)) {
+    const char *const end = pastPlays + length;
+    while (at != end) {
+        if (suiteIsSpace(static_cast<unsigned char>(*at))) {
             if (*at == '\n') {
                 line++;
                 column = 1;
@@ -69,7 +66,7 @@ bool forEachPlay(const char *pastPlays, Visit visit) {
         }
         const char *start = at;
         const long long startColumn = column;
-        while (*at != '\0' && !isBlank(*at)) {
+        while (at != end && !suiteIsSpace(static_cast<unsigned char>(*at))) {
             at++;
             column++;
         }
@@ -138,6 +135,10 @@ bool fault(const Play &play, int expected, Message &why) {
         why.player(expected) << " is to move";
         return true;
     }
+    if (play.text.find('\0') != std::string_view::npos) {
+        why.quoted(play.text) << " holds a NUL byte";
+        return true;
+    }
     const bool fugitive = player == PLAYER_VORLAC;
     const std::size_t want = fugitive ? fugitivePlayLength : hunterPlayLength;
     if (play.text.size() != want) {
@@ -167,14 +168,14 @@ void disposeGame(GameView gv) {
 }
 
 GameView replayPlays(const char *pastPlays, ReplayError *error) {
-    return replayPlaysObserved(pastPlays, error, nullptr, nullptr);
+    return replayPlaysObserved(pastPlays, strlen(pastPlays), error, nullptr, nullptr);
 }
 
-GameView replayPlaysObserved(const char *pastPlays, ReplayError *error, PlayObserver observe,
+GameView replayPlaysObserved(const char *pastPlays, size_t length, ReplayError *error, PlayObserver observe,
                              void *context) {
     int expected = PLAYER_LORD_HALVERN;
     ReplayError refused;
-    const bool wellFormed = forEachPlay(pastPlays, [&](const Play &play) {
+    const bool wellFormed = forEachPlay(pastPlays, length, [&](const Play &play) {
         Message why(refused.message);
         if (fault(play, expected, why)) {
             refused.play = play.number;
@@ -190,7 +191,7 @@ GameView replayPlaysObserved(const char *pastPlays, ReplayError *error, PlayObse
 
     GameView gv = newGame();
     char loc[3] = {'\0', '\0', '\0'};
-    forEachPlay(pastPlays, [&](const Play &play) {
+    forEachPlay(pastPlays, length, [&](const Play &play) {
         const int player = playerOf(play.text[0]);
         const char *location = play.text.data() + 1;
         updatePlayerLocation(gv, player, loc, location);
@@ -212,8 +213,8 @@ char playerLetter(PlayerID player) { return letters[player]; }
 const char *playerName(PlayerID player) { return names[player]; }
 
 const char *locationName(LocationID id) {
-    if (id >= MIN_PLACE && id <= MAX_PLACE) return placeNames[id];
-    if (id >= CITY_UNKNOWN && id <= TELEPORT) return specialNames[id - CITY_UNKNOWN];
+    if (engine::isPlace(id)) return placeNames[id];
+    if (const engine::MoveCode *special = engine::moveCodeOf(id)) return special->name;
     return "none";
 }
 

@@ -17,6 +17,8 @@
 #ifndef GAMEDRIVER_H
 #define GAMEDRIVER_H
 
+#include <stddef.h>
+
 #include "Game.h"
 
 #ifdef __cplusplus
@@ -51,10 +53,12 @@ GameView replayPlays(const char *pastPlays, ReplayError *error);
  * fugitive; not NUL-terminated: it points into the past-plays string). */
 typedef void (*PlayObserver)(GameView gv, PlayerID player, const char *play, void *context);
 
-/* replayPlays, telling observe (unless it is NULL) of every play in order, with context. A
- * malformed string is refused before any play is applied, so observe then hears of none. */
-GameView replayPlaysObserved(const char *pastPlays, ReplayError *error, PlayObserver observe,
-                             void *context);
+/* replayPlays on the length bytes at pastPlays, telling observe (unless it is NULL) of every play
+ * in order, with context. A NUL byte among them is no end of the plays: the play that holds it
+ * is malformed. A malformed string is refused before any play is applied, so observe then hears
+ * of none. */
+GameView replayPlaysObserved(const char *pastPlays, size_t length, ReplayError *error,
+                             PlayObserver observe, void *context);
 
 /* The player's letter in a play, and the player's name. */
 char playerLetter(PlayerID player);

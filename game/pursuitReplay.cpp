@@ -46,23 +46,6 @@ std::string gatherPlays(int argc, char **argv) {
     return plays;
 }
 
-// A NUL byte would end the plays early without a word; refuse it where it stands.
-bool refuseNul(const std::string &plays) {
-    const std::size_t at = plays.find('\0');
-    if (at == std::string::npos) return false;
-    long long line = 1, column = 1;
-    for (std::size_t i = 0; i < at; i++) {
-        if (plays[i] == '\n') {
-            line++;
-            column = 1;
-        } else {
-            column++;
-        }
-    }
-    fprintf(stderr, "%s: line %lld, column %lld: the plays hold a NUL byte\n", program, line, column);
-    return true;
-}
-
 // A place or move value by name and abbreviation; an empty trail entry (-1) as "-".
 void putPlace(suite::OutBuffer &out, int id) {
     const auto where = static_cast<LocationID>(id);
@@ -117,9 +100,8 @@ int pursuitReplayMain(int argc, char **argv) {
     const char *picture = takePictureOption(argc, argv);
     const std::string plays = gatherPlays(argc, argv);
     checkInput(stdin);
-    if (refuseNul(plays)) return 1;
     ReplayError error;
-    GameView gv = replayPlays(plays.c_str(), &error);
+    GameView gv = replayPlaysObserved(plays.data(), plays.size(), &error, nullptr, nullptr);
     if (gv == nullptr) {
         fprintf(stderr, "%s: play %lld (line %lld, column %lld): %s\n", program, error.play, error.line,
                 error.column, error.message);

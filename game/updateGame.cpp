@@ -6,18 +6,15 @@
 #include <string.h>
 
 #include "Places.h"
-#include "gameStart.h"
+#include "engine.h"
 #include "updateLocation.h"
 
 namespace {
 
-constexpr int healedHealth = 9;  // a player leaving the hospital
 constexpr int trapHarm = 2;
 constexpr int hunterMeetingHarm = 4;
 constexpr int fugitiveMeetingHarm = 10;
 constexpr int seaHarm = 2;
-
-bool isPlace(int id) { return id >= MIN_PLACE && id <= MAX_PLACE; }
 
 void chargeSea(GameView gv) { gv->players[PLAYER_VORLAC]->health -= seaHarm; }
 
@@ -33,10 +30,10 @@ void playerAlloc(GameView gv) {
 }
 
 void init(GameView gv) {
-    gv->score = gamestart::score;
+    gv->score = engine::score;
     gv->round = 0;
     gv->currentPl = PLAYER_LORD_HALVERN;
-    gamestart::startPlayers(gv->players);
+    engine::startPlayers(gv->players);
 }
 
 int strToHunterHarm(GameView gv, char encounter) {
@@ -65,14 +62,14 @@ void lossHealth(GameView gv, int Player, char encounter) {
 
 void updatePlayerLocation(GameView gv, int player, char *loc, const char *start) {
     pView who = gv->players[player];
-    if (who->location == ST_JOSEPH_AND_ST_MARYS) who->health = healedHealth;
+    if (who->location == ST_JOSEPH_AND_ST_MARYS) who->health = engine::hunterHealth;
     putLocation(loc, &who->location, start);
     moveArray(who->loc_history, who->location);
 }
 
 void doubleBack(GameView gv, int back) {
     int h = gv->players[PLAYER_VORLAC]->loc_history[back];
-    if (isPlace(h)) {
+    if (engine::isPlace(h)) {
         if (idToType(static_cast<LocationID>(h)) == SEA) chargeSea(gv);
     } else if (strcmp(idToAbbrev(static_cast<LocationID>(h)), "S?") == 0) {
         chargeSea(gv);

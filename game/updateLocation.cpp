@@ -4,28 +4,13 @@
 #include <string.h>
 
 #include "Places.h"
-
-namespace {
-
-struct SpecialCode {
-    const char *code;
-    LocationID id;
-};
-
-// Matched in this order; the first whole-string match wins.
-constexpr SpecialCode specialCodes[] = {
-    {"C?", CITY_UNKNOWN},  {"S?", SEA_UNKNOWN},   {"D1", DOUBLE_BACK_1}, {"D2", DOUBLE_BACK_2},
-    {"D3", DOUBLE_BACK_3}, {"D4", DOUBLE_BACK_4}, {"D5", DOUBLE_BACK_5}, {"HI", HIDE},
-    {"TP", TELEPORT},
-};
-
-}  // namespace
+#include "engine.h"
 
 extern "C" {
 
 int strToId(const char *code) {
-    for (const SpecialCode &special : specialCodes)
-        if (strcmp(special.code, code) == 0) return special.id;
+    for (const engine::MoveCode &special : engine::moveCodes)
+        if (strcmp(special.code, code) == 0) return special.value;
     return NOWHERE;
 }
 

@@ -8,8 +8,16 @@
 #include <string.h>
 
 #include "Game.h"
+#include "gameDriver.h"
 
 namespace viewmessages {
+
+// The game after pastPlays (NULL counts as ""), as the driver replays it, telling observe of each
+// play; NULL when the plays are malformed.
+inline GameView replay(const char *pastPlays, PlayObserver observe, void *context) {
+    const char *plays = pastPlays != nullptr ? pastPlays : "";
+    return replayPlaysObserved(plays, strlen(plays), nullptr, observe, context);
+}
 
 struct Kept {
     int count;             // one message per play

@@ -7,6 +7,7 @@
 #include "hasPath.h"
 #include "programEnd.h"
 #include "readInt.h"
+#include "textScan.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool expect(FILE *in, const char *text) {
 void skipSpace(FILE *in) {
     int c;
     do c = getc_unlocked(in);
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+    while (suiteIsSpace(c));
     if (c != EOF) ungetc(c, in);
 }
 

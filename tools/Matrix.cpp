@@ -38,10 +38,10 @@ double valueAt(const _matrix_rep *m, std::size_t i) { return m->values ? m->valu
 // is not a finite real number.
 bool readValue(FILE *in, std::string &token, double *out) {
     int c = getc_unlocked(in);
-    while (readIntIsSpace(c)) c = getc_unlocked(in);
+    while (suiteIsSpace(c)) c = getc_unlocked(in);
     if (c == EOF) return false;
     token.clear();
-    while (c != EOF && !readIntIsSpace(c)) {
+    while (c != EOF && !suiteIsSpace(c)) {
         token += static_cast<char>(c);
         c = getc_unlocked(in);
     }

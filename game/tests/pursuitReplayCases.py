@@ -81,7 +81,7 @@ CASES = [
             f'play 5001 (line 1001, column 1): "HLO" has 3 characters; {HUNTER_LENGTH}'),
     refused("bad play given as an argument", "", 'play 2 (line 1, column 9): "MPA" has 3 characters; ' + HUNTER_LENGTH)
     | dict(args=["HLO....", "MPA"]),
-    refused("NUL byte", b"HLO....\nMP\0A....", "line 2, column 3: the plays hold a NUL byte"),
+    refused("NUL byte", b"HLO....\nMP\0A....", 'play 2 (line 2, column 1): "MP\\x00A...." holds a NUL byte'),
 
     # The board picture: the option comes first and takes a file; plays may still come on stdin.
     dict(name="picture, plays on standard input", args=["--svg", "/dev/null"], stdin=ROUND, stdout=AFTER_ROUND),
