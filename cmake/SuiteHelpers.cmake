@@ -90,13 +90,21 @@ function(suite_cases table)
   endif()
   get_filename_component(stem ${table} NAME_WE)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  add_test(NAME cases.${rel}.${stem}
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/runCases.py
-                   --bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CURRENT_SOURCE_DIR}/${table})
+  # cases.*: the table as it stands; memcheck.*: the same under valgrind (SUITE_VALGRIND).
+  set(runs cases)
   if(SUITE_VALGRIND)
-    add_test(NAME memcheck.${rel}.${stem}
-             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/runCases.py --valgrind
+    list(APPEND runs memcheck)
+  endif()
+  foreach(run IN LISTS runs)
+    set(valgrind "")
+    if(run STREQUAL memcheck)
+      set(valgrind --valgrind)
+    endif()
+    add_test(NAME ${run}.${rel}.${stem}
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/runCases.py ${valgrind}
                      --bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CURRENT_SOURCE_DIR}/${table})
+  endforeach()
+  if(SUITE_VALGRIND)
     set_tests_properties(memcheck.${rel}.${stem} PROPERTIES LABELS "valgrind;no-sanitizer" TIMEOUT 1500)
   endif()
 endfunction()

@@ -30,16 +30,14 @@ KEYS = {
     "stdin": "text or bytes given on standard input (default empty)",
     "stdout": "exact standard output, text or bytes (default: must be empty)",
     "stderr": "exact standard error (default: must be empty)",
-    "stderr_has": "a text that standard error must contain (instead of an exact stderr)",
     "stdout_check": "a function(bytes) -> None|str that returns a complaint (instead of stdout)",
     "stderr_check": "the same for standard error (instead of stderr)",
     "status": 'exit status (default 0), or a signal name such as "SIGABRT"',
     "stack_kib": "limit the stack to this many KiB (as `ulimit -s`)",
     "timeout": "seconds (default 60)",
-    "no_valgrind": "true for a case that cannot run under valgrind (say why in the table)",
 }
 # Keys of which a case may give one at most: each says in its own way what one stream must hold.
-CONFLICTS = [("stdout", "stdout_check"), ("stderr", "stderr_has", "stderr_check")]
+CONFLICTS = [("stdout", "stdout_check"), ("stderr", "stderr_check")]
 
 VALGRIND = ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
             "--errors-for-leak-kinds=definite,indirect", "--track-origins=yes"]
@@ -53,11 +51,6 @@ def describe_status(code):
     if code < 0:
         return signal.Signals(-code).name
     return str(code)
-
-
-def show(b, limit=2000):
-    text = b.decode(errors="replace")
-    return text if len(text) <= limit else text[:limit] + f"... ({len(b)} bytes in all)"
 
 
 def diff(expected, actual):
@@ -75,6 +68,7 @@ def diff(expected, actual):
 
 
 def run_case(case, bindir, default_prog, valgrind):
+    """Runs the case's program once: the finished process and valgrind's report ("" without)."""
     prog = case.get("prog", default_prog)
     cmd = [os.path.join(bindir, prog)] + [str(a) for a in case.get("args", [])]
     stack = case.get("stack_kib")
@@ -96,6 +90,11 @@ def run_case(case, bindir, default_prog, valgrind):
         if log:
             report = open(log.name, errors="replace").read()
             os.unlink(log.name)
+    return proc, report
+
+
+def judge(case, proc, report, valgrind):
+    """What the run got wrong against the case, one problem each; empty when it passed."""
     problems = []
     errors = re.search(r"ERROR SUMMARY: (\d+) errors", report)
     if valgrind and (errors is None or errors.group(1) != "0"):
@@ -104,24 +103,15 @@ def run_case(case, bindir, default_prog, valgrind):
     got_status = describe_status(proc.returncode)
     if str(want_status) != got_status:
         problems.append(f"  status: expected {want_status}, got {got_status}")
-    want_out = as_bytes(case.get("stdout", b""))
-    if "stdout_check" in case:
-        complaint = case["stdout_check"](proc.stdout)
-        if complaint:
-            problems.append(f"  stdout: {complaint}")
-    elif proc.stdout != want_out:
-        problems.append("  stdout differs:\n" + diff(want_out, proc.stdout))
-    if "stderr_check" in case:
-        complaint = case["stderr_check"](proc.stderr)
-        if complaint:
-            problems.append(f"  stderr: {complaint}")
-    elif "stderr_has" in case:
-        if as_bytes(case["stderr_has"]) not in proc.stderr:
-            problems.append(f"  stderr lacks {case['stderr_has']!r}; it was:\n    {show(proc.stderr)!r}")
-    else:
-        want_err = as_bytes(case.get("stderr", b""))
-        if proc.stderr != want_err:
-            problems.append("  stderr differs:\n" + diff(want_err, proc.stderr))
+    for stream, got in (("stdout", proc.stdout), ("stderr", proc.stderr)):
+        if stream + "_check" in case:
+            complaint = case[stream + "_check"](got)
+            if complaint:
+                problems.append(f"  {stream}: {complaint}")
+        else:
+            want = as_bytes(case.get(stream, b""))
+            if got != want:
+                problems.append(f"  {stream} differs:\n" + diff(want, got))
     return problems
 
 
@@ -132,7 +122,7 @@ def load_table(path):
     return module
 
 
-def table_faults(table, prog_given=False):
+def table_faults(table):
     """What is wrong with a table's cases, one line each; empty for a sound table."""
     faults = []
     for number, case in enumerate(table.CASES, 1):
@@ -145,7 +135,7 @@ def table_faults(table, prog_given=False):
             given = [key for key in group if key in case]
             if len(given) > 1:
                 faults.append(f"{where}: {', '.join(given)} given together; keep one")
-        if not prog_given and "prog" not in case and getattr(table, "PROG", None) is None:
+        if "prog" not in case and getattr(table, "PROG", None) is None:
             faults.append(f"{where}: no prog, and the table sets no PROG")
     return faults
 
@@ -155,7 +145,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__ + "\nThe keys of a case:\n" + keys,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bin", required=True, help="folder holding the programs")
-    parser.add_argument("--prog", help="run the table against this program instead of its own")
     parser.add_argument("--valgrind", action="store_true", help="check every run with valgrind's memcheck")
     parser.add_argument("--max-input", type=int, default=200000,
                         help="with --valgrind, skip cases with more input than this many bytes")
@@ -165,7 +154,7 @@ def main():
     os.environ["SUITE_BIN"] = os.path.abspath(opts.bin)
 
     tables = [(path, load_table(path)) for path in opts.tables]
-    refused = [f"{path}: {fault}" for path, table in tables for fault in table_faults(table, opts.prog is not None)]
+    refused = [f"{path}: {fault}" for path, table in tables for fault in table_faults(table)]
     if refused:
         print("\n".join(refused), file=sys.stderr)
         print("runCases.py: malformed case table; no case was run", file=sys.stderr)
@@ -177,13 +166,12 @@ def main():
         for case in table.CASES:
             if opts.k not in case["name"]:
                 continue
-            if opts.valgrind and (len(as_bytes(case.get("stdin", b""))) > opts.max_input or case.get("no_valgrind")):
+            if opts.valgrind and len(as_bytes(case.get("stdin", b""))) > opts.max_input:
                 continue
-            if opts.prog:
-                case = dict(case, prog=opts.prog)
             total += 1
             try:
-                problems = run_case(case, opts.bin, default_prog, opts.valgrind)
+                proc, report = run_case(case, opts.bin, default_prog, opts.valgrind)
+                problems = judge(case, proc, report, opts.valgrind)
             except subprocess.TimeoutExpired:
                 problems = ["  timed out"]
             if problems:

@@ -21,10 +21,8 @@ class TableFaults(unittest.TestCase):
             (dict(name="misspelt", stack_kb=64), "case 1 ('misspelt'): unknown key 'stack_kb'"),
             (dict(name="two outs", stdout="x", stdout_check=len),
              "case 1 ('two outs'): stdout, stdout_check given together; keep one"),
-            (dict(name="exact and has", stderr="x", stderr_has="x"),
-             "case 1 ('exact and has'): stderr, stderr_has given together; keep one"),
-            (dict(name="has and check", stderr_has="x", stderr_check=len),
-             "case 1 ('has and check'): stderr_has, stderr_check given together; keep one"),
+            (dict(name="exact and check", stderr="x", stderr_check=len),
+             "case 1 ('exact and check'): stderr, stderr_check given together; keep one"),
             (dict(stdin="1"), "case 1: no name"),
         ]
         for case, fault in rows:

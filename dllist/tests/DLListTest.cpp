@@ -22,13 +22,6 @@ std::string written(DLList L) {
     return s;
 }
 
-// The validator's verdict and the one line it writes.
-std::pair<int, std::string> judge(DLList L) {
-    testing::internal::CaptureStderr();
-    int ok = validDLList(L);
-    return {ok, testing::internal::GetCapturedStderr()};
-}
-
 TEST(GetDLList, EmptyInputGivesAValidEmptyList) {
     FILE *in = fopen("/dev/null", "r");
     DLList L = getDLList(in);

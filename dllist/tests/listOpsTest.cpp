@@ -12,12 +12,7 @@
 
 namespace {
 
-bool valid(DLList L) {
-    testing::internal::CaptureStderr();
-    bool ok = validDLList(L) == 1;
-    std::string said = testing::internal::GetCapturedStderr();
-    return ok && said.empty();
-}
+bool valid(DLList L) { return judge(L) == std::make_pair(1, std::string()); }
 
 TEST(RemoveValue, EmptiedListHasNoPointersLeft) {
     DLList L = listOf({4, 4, 4});
