@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr char allocationFailure[] = "couldn't allocate VorlacView)";  // the parenthesis is the message's own
+// The stray parenthesis is the message's own: it is reported as written and must stay.
+constexpr char allocationFailure[] = "couldn't allocate VorlacView)";
 
 struct Player {
     int health;

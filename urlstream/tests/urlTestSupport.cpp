@@ -157,38 +157,41 @@ std::string drain(URL_FILE *f, const Reads &how, const std::string &expected)
     return out;
 }
 
+namespace {
+
+// A socket bound to a free loopback port (listening when asked), and its address; the socket
+// stays open until the program ends, so nobody else gets the port.
+sockaddr_in reservePort(bool listening)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), len) != 0 ||
+        (listening && listen(fd, 0) != 0) ||
+        getsockname(fd, reinterpret_cast<sockaddr *>(&address), &len) != 0)
+        throw std::runtime_error("cannot reserve a port");
+    return address;
+}
+
+}  // namespace
+
 int deadPort()
 {
-    static int port = [] {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof address;
-        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), len) != 0 ||
-            getsockname(fd, reinterpret_cast<sockaddr *>(&address), &len) != 0)
-            throw std::runtime_error("cannot reserve a port");
-        return static_cast<int>(ntohs(address.sin_port));  // fd stays open: nobody else gets the port
-    }();
+    static int port = ntohs(reservePort(false).sin_port);
     return port;
 }
 
 int unansweredPort()
 {
     static int port = [] {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof address;
-        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), len) != 0 || listen(fd, 0) != 0 ||
-            getsockname(fd, reinterpret_cast<sockaddr *>(&address), &len) != 0)
-            throw std::runtime_error("cannot reserve a port");
+        sockaddr_in address = reservePort(true);
         // The queue of a listener with backlog 0 holds one connection; later attempts are dropped
         // unanswered. Two fillers make sure of it. All stay open until the program ends.
         for (int i = 0; i < 2; ++i) {
             int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(filler, reinterpret_cast<sockaddr *>(&address), len);
+            connect(filler, reinterpret_cast<sockaddr *>(&address), sizeof address);
         }
         usleep(100000);
         return static_cast<int>(ntohs(address.sin_port));
