@@ -66,6 +66,22 @@ function(suite_program_main target entry)
   target_link_libraries(${target} PRIVATE suite-common)
 endfunction()
 
+# suite_stand_in_program(NAME ENTRY function BODY library SOURCES stand-in... [DEFINITIONS def...]):
+# a test copy of a program, its body linked with stand-ins for the modules it drives (their objects
+# come before the libraries, so they take the real modules' place), in tests/ rather than bin/.
+function(suite_stand_in_program name)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "ENTRY;BODY" "SOURCES;DEFINITIONS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+  suite_program_main(${name} ${ARG_ENTRY})
+  target_link_libraries(${name} PRIVATE ${ARG_BODY})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
 # suite_program(NAME ENTRY function [SOURCES src...] [LINK lib...]): a program in bin/, installed.
 # Its body, the function ENTRY(argc, argv), is built from SOURCES into the library NAME-body, which
 # the fuzz targets link too; without SOURCES the body comes from a library in LINK.

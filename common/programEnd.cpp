@@ -7,30 +7,11 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "fixedLine.h"
+
 namespace {
 
 int lastWriteError = 0;
-
-// Appends text to a fixed line, truncating rather than allocating.
-struct Line {
-    char text[512];
-    size_t used = 0;
-    void add(const char *s) {
-        while (*s != '\0' && used < sizeof text - 1) text[used++] = *s++;
-    }
-};
-
-void writeAll(int fd, const char *p, size_t n) {
-    while (n > 0) {
-        const ssize_t done = write(fd, p, n);
-        if (done < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        p += done;
-        n -= static_cast<size_t>(done);
-    }
-}
 
 int writeErrorReason(int errnum) {
     if (errnum != 0) return errnum;
@@ -51,7 +32,7 @@ extern "C" void reserveStandardDescriptors(void) {
 }
 
 extern "C" void reportFailure(const char *what, int errnum) {
-    Line line;
+    suite::FixedLine<512> line;
     line.add(program_invocation_short_name);
     line.add(": ");
     line.add(what);
@@ -61,7 +42,7 @@ extern "C" void reportFailure(const char *what, int errnum) {
         line.add(strerror_r(errnum, reason, sizeof reason));
     }
     line.add("\n");
-    writeAll(2, line.text, line.used);
+    line.writeTo(2);
 }
 
 extern "C" void noteWriteError(int errnum) {

@@ -97,15 +97,15 @@ extern "C" int readMatrix(FILE *in, Matrix m) {
     std::string token;
     std::size_t read = 0;
     try {
-    for (; read < need; read++) {
-        if (read == room) {
-            room = std::min(need, std::max<std::size_t>(1024, 2 * room));
-            auto *grown = static_cast<double *>(std::realloc(values, room * sizeof(double)));
-            if (grown == nullptr) break;  // errno is ENOMEM
-            values = grown;
+        for (; read < need; read++) {
+            if (read == room) {
+                room = std::min(need, std::max<std::size_t>(1024, 2 * room));
+                auto *grown = static_cast<double *>(std::realloc(values, room * sizeof(double)));
+                if (grown == nullptr) break;  // errno is ENOMEM
+                values = grown;
+            }
+            if (!readValue(in, token, &values[read])) break;
         }
-        if (!readValue(in, token, &values[read])) break;
-    }
     } catch (const std::bad_alloc &) {  // a token longer than the memory left
         errno = ENOMEM;
     }

@@ -12,6 +12,7 @@ import argparse
 import os
 import re
 import resource
+import signal
 import subprocess
 import sys
 
@@ -65,11 +66,11 @@ def run(cmd, stdin, **kwargs):
                           stderr=subprocess.PIPE, timeout=120, **kwargs)
 
 
-def judge(what, proc, pattern):
-    """A complaint about the run, or None. Only an assertion report may end in an abort."""
+def judge(what, proc, pattern, aborts=False):
+    """A complaint about the run, or None. Only a run that ends in an assertion report (aborts)
+    may end by a signal, SIGABRT."""
     err = proc.stderr.decode(errors="replace")
-    aborts = pattern.endswith("failed\\.\\n$")
-    if proc.returncode < 0 and not (aborts and proc.returncode == -6):
+    if proc.returncode < 0 and not (aborts and proc.returncode == -signal.SIGABRT):
         return f"{what}: ended by signal {-proc.returncode}; stderr {err!r}"
     if proc.returncode == 0:
         return f"{what}: exit status 0 (stderr {err!r})"
@@ -135,7 +136,7 @@ def main():
                 with open(source, "rb") as stdin:
                     proc = run(cmd, stdin, preexec_fn=cap)
                 problems.append(judge(f"{prog} with {CAP_BYTES >> 20} MiB of address space", proc,
-                                      pattern.format(prog=re.escape(prog))))
+                                      pattern.format(prog=re.escape(prog)), aborts=pattern is ASSERTION))
     finally:
         for name in os.listdir(tmp):
             os.unlink(os.path.join(tmp, name))
