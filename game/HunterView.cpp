@@ -140,3 +140,17 @@ const char *giveMeTheMessage(HunterView hv, int play) {
 }
 
 }  // extern "C"
+
+extern "C" {
+
+bool isGameOver(HunterView hv) {
+    SUITE_ASSERT(hv != NULL);
+    return false;
+}
+
+GameOutcome whoWon(HunterView hv) {
+    SUITE_ASSERT(hv != NULL);
+    return GAME_GOES_ON;
+}
+
+}  // extern "C"

@@ -34,6 +34,7 @@
 #include <stdbool.h>
 
 #include "Game.h"
+#include "gameDriver.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -80,6 +81,10 @@ LocationID *whereCanIgo(HunterView hv, int *numLocations, bool road, bool rail, 
 /* The same for the given player. */
 LocationID *whereCanTheyGo(HunterView hv, int *numLocations, PlayerID player, bool road, bool rail,
                            bool sea);
+
+/* Whether the game the plays led to is over, and who won (gameDriver.h). */
+bool isGameOver(HunterView hv);
+GameOutcome whoWon(HunterView hv);
 
 /* The message kept for play `play` (0 for the first), or NULL when the plays have no such play.
  * The text belongs to the view. */

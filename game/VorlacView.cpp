@@ -162,3 +162,17 @@ const char *giveMeTheMessage(VorlacView dv, int play) {
 }
 
 }  // extern "C"
+
+extern "C" {
+
+bool isGameOver(VorlacView dv) {
+    SUITE_ASSERT(dv != NULL);
+    return false;
+}
+
+GameOutcome whoWon(VorlacView dv) {
+    SUITE_ASSERT(dv != NULL);
+    return GAME_GOES_ON;
+}
+
+}  // extern "C"

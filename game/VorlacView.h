@@ -41,6 +41,7 @@
 #include <stdbool.h>
 
 #include "Game.h"
+#include "gameDriver.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -75,6 +76,10 @@ void giveMeTheTrail(VorlacView dv, PlayerID player, LocationID *trail);
 LocationID *whereCanIgo(VorlacView dv, int *numLocations, bool road, bool sea);
 LocationID *whereCanTheyGo(VorlacView dv, int *numLocations, PlayerID player, bool road, bool rail,
                            bool sea);
+
+/* Whether the game the plays led to is over, and who won (gameDriver.h). */
+bool isGameOver(VorlacView dv);
+GameOutcome whoWon(VorlacView dv);
 
 /* The message kept for play `play` (0 for the first), or NULL when the plays have no such play.
  * The text belongs to the view. */

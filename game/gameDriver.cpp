@@ -208,6 +208,44 @@ GameView replayPlaysObserved(const char *pastPlays, size_t length, ReplayError *
     return gv;
 }
 
+GameOutcome gameOutcome(GameView gv) {
+    (void)gv;
+    return GAME_GOES_ON;
+}
+
+const char *outcomeLine(GameOutcome outcome) {
+    switch (outcome) {
+    case HUNTERS_WIN:
+        return "game over: the hunters win";
+    case FUGITIVE_WINS:
+        return "game over: the fugitive wins";
+    default:
+        return nullptr;
+    }
+}
+
+int legalMoves(GameView gv, char (*codes)[3]) {
+    (void)gv;
+    (void)codes;
+    return 0;
+}
+
+int completePlay(GameView gv, const char *code, char *play) {
+    (void)gv;
+    (void)code;
+    (void)play;
+    return 0;
+}
+
+int huntersCopy(const char *pastPlays, size_t length, char *copy, ReplayError *error) {
+    GameView gv = replayPlaysObserved(pastPlays, length, error, nullptr, nullptr);
+    if (gv == nullptr) return 0;
+    disposeGame(gv);
+    memcpy(copy, pastPlays, length);
+    copy[length] = '\0';
+    return 1;
+}
+
 char playerLetter(PlayerID player) { return letters[player]; }
 
 const char *playerName(PlayerID player) { return names[player]; }
