@@ -126,6 +126,14 @@ int completePlay(GameView gv, const char *code, char *play);
  * 1, or 0 when the plays are malformed (then *error, when not NULL, says why, as replayPlays does). */
 int huntersCopy(const char *pastPlays, size_t length, char *copy, ReplayError *error);
 
+/* The fugitive's trail as it really went, newest first, into trail (room for TRAIL_SIZE): a hide,
+ * double back or teleport gives the place it led to; CITY_UNKNOWN or SEA_UNKNOWN where the plays
+ * hide the place (a hunters' copy); -1 for an empty entry. */
+void fugitiveRealTrail(GameView gv, LocationID *trail);
+
+/* The traps and immature vampires still in play at where; 0 and 0 for a value that is no place. */
+void inPlayAt(GameView gv, LocationID where, int *traps, int *vampires);
+
 /* The player's letter in a play, and the player's name. */
 char playerLetter(PlayerID player);
 const char *playerName(PlayerID player);

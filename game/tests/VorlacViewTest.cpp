@@ -102,7 +102,7 @@ TEST(VorlacView, AgreesWithTheDriverOnEveryField) {
 }
 
 TEST(VorlacView, LastMoveOutOfTheHospitalStartsThere) {
-    View v("HLOTTTT MPA.... TMA.... EBR.... VS?\nHLOTT.. MCD.... TMA.... EBR.... VD1\nHPA....");
+    View v("HLOTTTT MPA.... TMA.... EBR.... VS?\nHLOTT.. MBU.... TMA.... EBR.... VD1\nHPA....");
     LocationID start, end;
     lastMove(v.dv, PLAYER_LORD_HALVERN, &start, &end);
     EXPECT_EQ(start, ST_JOSEPH_AND_ST_MARYS);
@@ -110,20 +110,20 @@ TEST(VorlacView, LastMoveOutOfTheHospitalStartsThere) {
     lastMove(v.dv, PLAYER_VORLAC, &start, &end);
     EXPECT_EQ(start, SEA_UNKNOWN);
     EXPECT_EQ(end, DOUBLE_BACK_1);
-    lastMove(v.dv, PLAYER_DR_MERROW, &start, &end);  // to "CD", which nobody knows
+    lastMove(v.dv, PLAYER_DR_MERROW, &start, &end);
     EXPECT_EQ(start, PARIS);
-    EXPECT_EQ(end, NOWHERE);
+    EXPECT_EQ(end, BRUSSELS);
 }
 
 TEST(VorlacView, WhatsThereCountsWhatHuntersMetAtEachPlace) {
     View v("HLOTV.. MPA.... TLO.VVT EBRDT.. VC?\n"
            "HLOT... MPAVVVV TMA.... EBR.... VS?\n"
-           "HZZTTTT MJMT...");  // nothing counts at a place nobody knows
+           "HZATTTT MSJT...");
     const struct {
         LocationID where;
         int traps, vamps;
     } cases[] = {
-        {LONDON, 3, 3}, {PARIS, 0, 4}, {BERLIN, 1, 0}, {MADRID, 0, 0}, {ST_JOSEPH_AND_ST_MARYS, 1, 0},
+        {LONDON, 3, 3}, {PARIS, 0, 4}, {BERLIN, 1, 0}, {MADRID, 0, 0}, {SARAJEVO, 1, 0},
         {NOWHERE, 0, 0}, {CITY_UNKNOWN, 0, 0}, {static_cast<LocationID>(71), 0, 0},
     };
     for (const auto &c : cases) {

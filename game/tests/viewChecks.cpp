@@ -40,11 +40,12 @@ const std::vector<std::string> pastPlaysTable = {
     "HLO....",
     "HLO.... MPA.... TMA.... EBR....",  // the fugitive to move
     "HLO.... MPA.... TMA.... EBR.... VC?",
-    "HLOT... MPA.... TMATD.. EJMDDDD VNS\nHMN.... MZZ.... TSR.... EZA.... VD1",
-    "HLOTTTT MPA.... TMA.... EBR.... VS?\tHLOTT.. MCD.... TMA.... EBR.... VD1\n",  // ends at the hospital
-    "HLOTTTT MPA.... TMA.... EBR.... VS?\nHLOTT.. MCD.... TMA.... EBR.... VD1\nHPA.... MCD.... TVA....",
+    "HLOT... MPA.... TMATD.. EBRTTTT VNS\nHMN.... MBU.... TSR.... EZATT.. VD1",
+    "HLOTTTT MPA.... TMA.... EBR.... VS?\tHLOTT.. MBU.... TMA.... EBR.... VD1\n",  // ends at the hospital
+    "HLOTTTT MPA.... TMA.... EBR.... VS?\nHLOTT.. MBU.... TMA.... EBR.... VD1\nHZA.... MBU.... TVA....",
     rounds(8, {"CV", "GA", "KL", "HI", "TP", "S?", "D1", "BS"}),
-    rounds(3, {"CN", "BS", "D2"}) + "HLOTV.. MPA.... TLO.VVT",
+    rounds(3, {"CN", "BS", "D2"}) + "HLOTV.. MPA.... TLOTVD.",
+    rounds(8, {"CV.V..", "GAT...", "KLT...", "HIT...", "TPT.M.", "BC..M.", "D1T.V.", "CN..M."}),
 };
 
 const std::vector<std::string> malformedPlays = {
@@ -53,5 +54,8 @@ const std::vector<std::string> malformedPlays = {
     "VCD",                                  // out of turn
     "HLO.... MPA.... EBR....",              // out of turn
     "HLO.....",                             // too long
-    "HLO.... MPA.... TMA.... EBR.... VC?..",  // the fugitive's play with encounters
+    "HLO.... MPA.... TMA.... EBR.... VC?..",  // the fugitive's play of five
+    "HZZ....",                                // neither a place nor a move code
+    "HJM....",                                // into the hospital
+    "HLOD... MLOD... TLOD... ELOD... VCV",    // after the end
 };
