@@ -348,9 +348,8 @@ bool run(Game &game, const char *pastPlays, std::size_t length, ReplayError *err
 
 // Calls add(value) for each legal move of the player to move, in the order legalMoves lists them.
 template <class Add>
-void eachLegalMove(const Game &game, Add add) {
+void eachLegalMove(const Game &game, int player, Add add) {
     const struct gameView &view = game.view;
-    const int player = view.currentPl;
     const bool fugitive = player == PLAYER_VORLAC;
     const LocationID here = fugitive ? game.moves[0].place : view.players[player]->location;
     bool reach[MAX_PLACE + 1] = {};
@@ -469,22 +468,13 @@ const char *outcomeLine(GameOutcome outcome) {
     }
 }
 
-int legalMoves(GameView gv, char (*codes)[3]) {
-    const Game &game = whole(gv);
-    if (game.outcome != GAME_GOES_ON) return 0;
-    int count = 0;
-    eachLegalMove(game, [&](LocationID value) {
-        memcpy(codes[count], codeOf(value), 2);
-        codes[count++][2] = '\0';
-    });
-    return count;
-}
+int legalMoves(GameView gv, char (*codes)[3]) { return engine::legalMovesOf(gv, gv->currentPl, codes); }
 
 int completePlay(GameView gv, const char *code, char *play) {
     const Game &game = whole(gv);
     if (game.outcome != GAME_GOES_ON || code[0] == '\0') return 0;
     LocationID chosen = NOWHERE;
-    eachLegalMove(game, [&](LocationID value) {
+    eachLegalMove(game, game.view.currentPl, [&](LocationID value) {
         const char *legal = codeOf(value);
         if (legal[0] == code[0] && legal[1] == code[1]) chosen = value;
     });
@@ -551,3 +541,14 @@ const char *locationName(LocationID id) {
 }
 
 }  // extern "C"
+
+int engine::legalMovesOf(GameView gv, int player, char (*codes)[3]) {
+    const Game &game = whole(gv);
+    if (game.outcome != GAME_GOES_ON) return 0;
+    int count = 0;
+    eachLegalMove(game, player, [&](LocationID value) {
+        memcpy(codes[count], codeOf(value), 2);
+        codes[count++][2] = '\0';
+    });
+    return count;
+}

@@ -1,6 +1,9 @@
 // See viewChecks.h.
 #include "viewChecks.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 std::vector<Request> requests;
@@ -59,3 +62,37 @@ const std::vector<std::string> malformedPlays = {
     "HJM....",                                // into the hospital
     "HLOD... MLOD... TLOD... ELOD... VCV",    // after the end
 };
+
+std::vector<int> legalPlacesOf(GameView gv, PlayerID player) {
+    char codes[MAX_LEGAL_MOVES][3];
+    const int count = engine::legalMovesOf(gv, player, codes);
+    std::vector<int> places;
+    for (int i = 0; i < count; i++)
+        if (abbrevToID(codes[i]) != NOWHERE) places.push_back(abbrevToID(codes[i]));
+    return places;
+}
+
+std::vector<int> legalAmong(const std::vector<int> &legal, const std::vector<int> &offered, int at) {
+    std::vector<int> places;
+    for (int place : legal)
+        if (at == NOWHERE || place == at || std::find(offered.begin(), offered.end(), place) != offered.end())
+            places.push_back(place);
+    return places;
+}
+
+std::vector<std::string> randomPrefixes(const std::vector<std::string> &games) {
+    std::vector<std::string> prefixes;
+    for (const std::string &game : games) {
+        for (std::size_t at = 0; at < game.size(); at++)
+            if (game[at] == ' ' || game[at] == '\n') prefixes.push_back(game.substr(0, at));
+        prefixes.push_back(game);
+    }
+    return prefixes;
+}
+
+std::string huntersCopyOf(const std::string &plays) {
+    std::string copy(plays.size() + 1, '\0');
+    EXPECT_EQ(huntersCopy(plays.data(), plays.size(), copy.data(), nullptr), 1) << plays;
+    copy.pop_back();
+    return copy;
+}
