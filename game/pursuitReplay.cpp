@@ -92,6 +92,10 @@ void printState(GameView gv) {
         }
         out.put('\n');
     }
+    if (const char *end = outcomeLine(gameOutcome(gv))) {
+        out.put(end);
+        out.put('\n');
+    }
 }
 
 }  // namespace
