@@ -2,8 +2,9 @@
 # Builds a C and a C++ consumer of the suite's libraries against an installed suite, through CMake's
 # find_package and through pkg-config, and runs them; the same for a hunter's and a fugitive's
 # program, each linking one game view. find_package must refuse a library the suite does not have.
-# Usage: installCheck.sh BUILD-DIR      installs the build into a temporary prefix first, and runs
-#                                       the README's pkg-config and CMake lines on it as written
+# Usage: installCheck.sh BUILD-DIR      installs the build into a temporary prefix first (and moves
+#                                       it), and runs the README's pkg-config and CMake lines on it
+#                                       as written
 #        installCheck.sh --prefix DIR   the suite installed in DIR (/usr: the installed packages)
 #        installCheck.sh --root DIR     the Debian packages unpacked into DIR (their files name /usr)
 set -euo pipefail
@@ -21,8 +22,10 @@ case $1 in
     prefix=$(realpath "$2")/usr
     pkgconfig+=(--define-variable=prefix="$prefix") ;;
   *)
+    # installed elsewhere first and then moved, as an installed tree may be
     prefix=$work/prefix
-    cmake --install "$(realpath "$1")" --prefix "$prefix" >/dev/null
+    cmake --install "$(realpath "$1")" --prefix "$work/installed" >/dev/null
+    mv "$work/installed" "$prefix"
     readme=1 ;;
 esac
 printf '3\n1\n2\n' > "$work/numbers.txt"
