@@ -26,7 +26,7 @@ arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 dev=$work/first/libdsuite-dev_${version}_$arch.deb
 programs=$work/first/dsuite_${version}_$arch.deb
-[ -f "$dev" ] && [ -f "$programs" ] || fail "package.sh made: $(ls "$work/first")"
+{ [ -f "$dev" ] && [ -f "$programs" ]; } || fail "package.sh made: $(ls "$work/first")"
 fields() { dpkg-deb -f "$1" Section Multi-Arch | tr '\n' ' '; }
 [ "$(fields "$dev")" = "Section: libdevel Multi-Arch: same " ] || fail "libdsuite-dev: $(fields "$dev")"
 [ "$(fields "$programs")" = "Section: utils " ] || fail "dsuite: $(fields "$programs")"
