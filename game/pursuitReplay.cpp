@@ -12,10 +12,17 @@
 #include "fastOutput.h"
 #include "gameDriver.h"
 #include "programEnd.h"
+#include "programInfo.h"
 
 namespace {
 
 constexpr char program[] = "pursuit-replay";
+constexpr char help[] =
+    "usage: pursuit-replay [--svg FILE] [PLAYS...]\n"
+    "Replays the plays of a pursuit game (the arguments, or else standard input) and prints the\n"
+    "state they lead to.\n"
+    "\n"
+    "  --svg FILE  also draw the board after the plays into FILE, an SVG picture\n";
 
 std::string readAll(FILE *in) {
     std::string text;
@@ -101,6 +108,7 @@ void printState(GameView gv) {
 }  // namespace
 
 int pursuitReplayMain(int argc, char **argv) {
+    if (answerInfoOption(argc, argv, program, help)) return 0;
     const char *picture = takePictureOption(argc, argv);
     const std::string plays = gatherPlays(argc, argv);
     checkInput(stdin);

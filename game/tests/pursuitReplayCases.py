@@ -1,4 +1,10 @@
 # pursuit-replay: whole rounds replayed from arguments and standard input, and malformed plays.
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from infoOptions import info_option_cases  # noqa: E402
+
 PROG = "pursuit-replay"
 
 NAMES = {"LO": "London", "PA": "Paris", "MA": "Madrid", "BR": "Berlin", "MN": "Manchester",
@@ -121,4 +127,4 @@ CASES = [
          stderr="pursuit-replay: /no/such/folder/board.svg: No such file or directory\n", status=1),
     dict(name="picture onto a full device", args=["--svg", "/dev/full", ROUND], stdout=AFTER_ROUND,
          stderr="pursuit-replay: /dev/full: No space left on device\n", status=1),
-]
+] + info_option_cases(PROG, "usage: pursuit-replay [--svg FILE] [PLAYS...]\n", ["--svg", "/dev/null", ROUND])
