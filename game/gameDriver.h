@@ -34,7 +34,8 @@
  * Ownership: replayPlays returns a new game state that the caller releases with disposeGame.
  * The GameView it returns points at the public record, which sits at the start of a larger
  * record of the driver's own (the fugitive's real places, traps and vampires in play, the outcome):
- * only newGame and replayPlays make one, and only disposeGame frees one.
+ * only newGame and replayPlays make one, only disposeGame frees one, and the rules' calls below
+ * (gameOutcome to inPlayAt) take no other.
  * Usable from C and C++. */
 #ifndef GAMEDRIVER_H
 #define GAMEDRIVER_H
