@@ -141,10 +141,15 @@ def main():
         for name in os.listdir(tmp):
             os.unlink(os.path.join(tmp, name))
         os.rmdir(tmp)
+    return summary(problems, "failure reports", "all reported", "not reported")
+
+
+def summary(problems, title, good, bad):
+    """Prints the complaints (None for a run that was right) and a last line; the exit status."""
     problems = [p for p in problems if p]
     for p in problems:
         print("FAIL", p)
-    print("failure reports:", "all reported" if not problems else f"{len(problems)} not reported")
+    print(f"{title}:", good if not problems else f"{len(problems)} {bad}")
     return 1 if problems else 0
 
 
