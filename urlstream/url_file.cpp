@@ -308,10 +308,19 @@ void collectResults()
     }
 }
 
-void perform(URL_FILE *file)
+// One step of every transfer. A transfer paused for a full buffer waits for its own stream's
+// reads, so for any other stream it does not count as running: a read there would otherwise
+// wait for it for ever, and so would a loop on url_feof.
+CURLMcode perform(URL_FILE *file)
 {
-    curl_multi_perform(multi_handle, &file->still_running);
+    int running = 0;
+    const CURLMcode mc = curl_multi_perform(multi_handle, &running);
     collectResults();
+    for (const Stream *s = streams; s != nullptr; s = s->next)
+        if (s->paused && &s->file != file && running > 0)
+            --running;
+    file->still_running = running;
+    return mc;
 }
 
 // A paused transfer waits for the reader, not for the server.
@@ -624,9 +633,7 @@ URL_FILE *url_fopen(const char *url, const char *operation)
     addStream(s);
     CURLMcode mc = attach(s);
     if (mc == CURLM_OK)
-        mc = curl_multi_perform(multi_handle, &file->still_running);
-    if (mc == CURLM_OK)
-        collectResults();
+        mc = perform(file);
 
     if (mc != CURLM_OK || (file->buffer_pos == 0 && file->still_running == 0)) {
         const char *reason = nullptr;

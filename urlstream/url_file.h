@@ -15,7 +15,8 @@
  *     transfer until reads have made room, so a body of any size passes through bounded memory.
  *   - All URL streams share one libcurl multi handle, so a read on any of them advances every open
  *     transfer, and `still_running` counts all of them: a stream whose own transfer is done is not
- *     at its end while a partner transfer still runs.
+ *     at its end while a partner transfer still runs. A partner paused for its full buffer is not
+ *     counted (it waits for reads of its own stream, which a read here cannot give it).
  *   - The six buffered-file calls report the end of the data, not why it ended: a transfer that
  *     failed (refused, timed out, cut short, an HTTP error status) simply ends. url_ferror and
  *     url_strerror tell a failure from a complete body, as ferror does for a standard stream.

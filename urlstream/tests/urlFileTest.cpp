@@ -590,20 +590,26 @@ TEST(UrlFileErrors, OptionsHoldForTheStreamsOpenedAfterThem)
     EXPECT_EQ(errno, EINVAL);
 }
 
-// A transfer paused for a full buffer waits for its reader, however long: that is no stall.
+// A transfer paused for a full buffer waits for its reader, however long: that is no stall, also
+// while reads of another stream keep the transfers going for longer than the stall limit.
 TEST(UrlFileErrors, PausedTimeIsNoStall)
 {
     const std::size_t size = 4 * URL_HOLD_LIMIT;
     Options set({{URL_STALL_TIMEOUT, 1}});
     // Nearly full: the next chunk pauses the transfer.
-    URL_FILE *f = urltest::openBuffered(Server::get().http("pattern", "size=" + std::to_string(size)),
-                                        URL_HOLD_LIMIT - 65536);
-    ASSERT_NE(f, nullptr);
-    usleep(2500000);
+    URL_FILE *paused = urltest::openBuffered(Server::get().http("pattern", "size=" + std::to_string(size)),
+                                             URL_HOLD_LIMIT - 65536);
+    Server::get().put("slow", "0123456789");
+    URL_FILE *slow = open(Server::get().http("slow", "piece=1&pause=0.25"));  // 2.5 s, never a stall
+    ASSERT_TRUE(paused && slow);
+    char bytes[16];
+    EXPECT_EQ(url_fread(bytes, 1, sizeof bytes, slow), 10u);
+    EXPECT_EQ(url_ferror(slow), 0) << url_strerror(slow);
     std::string all(size, '\0');
-    EXPECT_EQ(url_fread(all.data(), 1, all.size(), f), size);
-    EXPECT_EQ(url_ferror(f), 0) << url_strerror(f);
-    EXPECT_EQ(url_fclose(f), 0);
+    EXPECT_EQ(url_fread(all.data(), 1, all.size(), paused), size);
+    EXPECT_EQ(url_ferror(paused), 0) << url_strerror(paused);
+    EXPECT_EQ(url_fclose(paused), 0);
+    EXPECT_EQ(url_fclose(slow), 0);
 }
 
 // Local streams, and file:// URLs read as such, answer as ferror does, with the reason of the
