@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 
+#include <stdio_ext.h>
 #include <strings.h>
 #include <sys/select.h>
 
@@ -548,6 +549,11 @@ URL_FILE *openFileUrl(Stream *s, const char *pathInUrl)
     free(path);
     if (s->file.handle.file == nullptr)
         return openErrno(s, errnum);
+    // The module is single-threaded: its stream needs no lock, which would cost a line read more
+    // than the read itself.
+    __fsetlocking(s->file.handle.file, FSETLOCKING_BYCALLER);
+    if ((s->alloc = static_cast<char *>(malloc(1 << 16))) != nullptr)
+        setvbuf(s->file.handle.file, s->alloc, _IOFBF, 1 << 16);
     s->file.type = CFTYPE_FILE;
     addStream(s);
     return &s->file;
@@ -659,6 +665,8 @@ int url_fclose(URL_FILE *file)
     switch (file->type) {
     case CFTYPE_FILE:
         ret = fclose(file->handle.file);
+        if (s != nullptr)
+            free(s->alloc);  // a file:// stream's stdio buffer
         break;
     case CFTYPE_CURL:
         detach(s);
