@@ -4,13 +4,13 @@ which a program's own start-up and first allocations run out, it either succeeds
 output or fails with its documented report. Never status 0 with output missing, never a signal
 (but the abort of a documented assertion report), never "terminate called".
 
-The band differs between builds (32-bit programs need less), so it is found at run time: limits
-rise in coarse steps from where the dynamic loader cannot load the program (status 127 and the
-loader's "error while loading shared libraries" or "out of memory", out of the program's hands)
-to the first limit at which the program succeeds; that stretch, and 1 MiB beyond it, is then
-swept in 32 KiB steps. A library's own start-up may say that it could not set itself up
-(GnuTLS, which libcurl loads, does): such lines are the library's, and may come before the
-program's report.
+The band differs between builds (32-bit and 64-bit ones, for a start), so it is found at run
+time: limits rise in coarse steps from where the dynamic loader cannot load the program (status
+127 and the loader's "error while loading shared libraries", "out of memory" or "cannot allocate
+TLS data structures for initial thread", out of the program's hands) to the first limit at which
+the program succeeds; that stretch, and 1 MiB beyond it, is then swept in 32 KiB steps. A
+library's own start-up may say that it could not set itself up (GnuTLS, which libcurl loads,
+does): such lines are the library's, and may come before the program's report.
 
 Usage: addressSweep.py --bin BIN   (not for sanitizer builds, which cannot run under a limit)
 """
@@ -31,7 +31,8 @@ from failureCases import summary  # noqa: E402
 KIB = 1024
 COARSE = 256 * KIB
 FINE = 32 * KIB
-LOADER = r"(.*: error while loading shared libraries: .*|out of memory)\n"
+LOADER = (r"(.*: error while loading shared libraries: .*|out of memory"
+          r"|cannot allocate TLS data structures for initial thread)\n")
 LIBRARY_LINES = [r"Error in GnuTLS initialization: .*"]
 NO_MEMORY = "{prog}: Cannot allocate memory"
 ASSERTION = r"{prog}: \w+\.cpp:\d+: \w+: Assertion `[^\n]+ != \(\(void \*\)0\)' failed\."
