@@ -17,15 +17,22 @@ through a loopback HTTP server (the URL stream tests' server): line reading agai
 and block reading against cat of the same file. In a command, <body> stands for the body's path,
 <http> for its HTTP URL and <bin> for the programs' folder.
 
+Large bodies: url-cat of a 1 GB file:// body of 80-byte lines (in blocks and in lines) beside cat
+of the same file, and of a 200 MB body from the loopback server (in blocks and in lines). Each row
+gives the median over paired runs (program, then peer) of the CPU time (user + system, output
+thrown away) of each and of their ratio, and the peak memory (GNU time) against its goal of
+32 MiB; the file:// rows are also held to 3 times cat's CPU time. The HTTP rows have no peer.
+
 Exits 1 if a goal is missed or outputs differ.
 
 Usage: bench/run.py [--bin build/bin] [--reference build/bench/bench-reference] [--runs 5]
-                    [--only NAME] [--table tools|limit|both] [--sizes 1000000,10000000]
+                    [--only NAME] [--table tools|limit|large|all] [--sizes 1000000,10000000]
 """
 import argparse
 import hashlib
 import os
 import random
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -235,6 +242,74 @@ def tools_table(opts, folder):
     return failed
 
 
+LARGE_FILE = 1 << 30  # bytes of the file:// body
+LARGE_HTTP = 200_000_000  # bytes of the HTTP body
+LARGE_MEMORY = 32 << 20  # the most any row may take
+LARGE_GOAL = 3.0  # the most CPU time of cat's that a file:// row may take
+
+# name, program arguments, peer command (shell, or None), and whether a CPU goal holds
+LARGE_ROWS = [
+    ("url-cat -b file:// 1 GB", ["-b", "file://<body>"], "cat <body>", True),
+    ("url-cat file:// 1 GB", ["file://<body>"], "cat <body>", True),
+    ("url-cat -b http 200 MB", ["-b", "<http>"], None, False),
+    ("url-cat http 200 MB", ["<http>"], None, False),
+]
+
+
+def large_table(opts, folder):
+    header = (f"{'program':<24} {'peer':<12} {'cpu (s)':>8} {'peer (s)':>8} {'ratio':>6} {'goal':>5} "
+              f"{'peak MiB':>9} {'goal':>5}  ok")
+    print(header)
+    print("-" * len(header))
+    body = os.path.join(folder, "large")
+    rng = random.Random(20261213)
+    lines = b"".join(bytes(rng.randrange(32, 127) for _ in range(79)) + b"\n" for _ in range(1 << 14))
+    with open(body, "wb") as f:
+        for _ in range(LARGE_FILE // len(lines)):
+            f.write(lines)
+    os.environ["no_proxy"] = "*"
+    server, port = start_server(folder)
+    places = {"body": body, "http": f"http://127.0.0.1:{port}/x?size={LARGE_HTTP}"}
+    failed = False
+    for name, args, peer, cpu_goal in LARGE_ROWS:
+        if opts.only not in name:
+            continue
+        prog = [os.path.join(opts.bin, "url-cat")] + [fill_in(a, places) for a in args]
+        peer_cmd = ["sh", "-c", fill_in(peer, places)] if peer else None
+        size = LARGE_FILE // len(lines) * len(lines) if "file" in name else LARGE_HTTP
+        same = output_size(prog) == size and (peer_cmd is None or output_size(peer_cmd) == size)
+        peak = peak_memory(prog, os.devnull)
+        times, peer_times, ratios = [], [], []
+        for _ in range(opts.runs):
+            times.append(cpu_time(prog, os.devnull))
+            if peer_cmd:
+                peer_times.append(cpu_time(peer_cmd, os.devnull))
+                ratios.append(times[-1] / peer_times[-1])
+        cpu = statistics.median(times)
+        ratio = statistics.median(ratios) if ratios else None
+        ok = same and peak <= LARGE_MEMORY and (not cpu_goal or ratio <= LARGE_GOAL)
+        failed |= not ok
+        print(f"{name:<24} {(peer or '-').replace(' <body>', ''):<12} {cpu:8.3f} "
+              + (f"{statistics.median(peer_times):8.3f} {ratio:6.2f} {LARGE_GOAL:5.1f} " if ratio else
+                 f"{'-':>8} {'-':>6} {'-':>5} ")
+              + f"{peak / 2**20:9.1f} {LARGE_MEMORY >> 20:5d}  "
+              + ("yes" if ok else ("OUTPUT DIFFERS" if not same else "NO")), flush=True)
+    server.stdin.close()
+    server.terminate()
+    server.wait()
+    os.remove(body)
+    return failed
+
+
+def output_size(cmd):
+    """The number of bytes cmd prints (it must succeed)."""
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    size = sum(len(block) for block in iter(lambda: proc.stdout.read(1 << 20), b""))
+    if proc.wait() != 0:
+        raise RuntimeError(f"{' '.join(cmd)} exited with status {proc.returncode}")
+    return size
+
+
 def main():
     here = os.path.dirname(__file__)
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -242,18 +317,17 @@ def main():
     parser.add_argument("--reference", default=os.path.join(here, "..", "build", "bench", "bench-reference"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--only", default="")
-    parser.add_argument("--table", choices=["tools", "limit", "both"], default="both")
+    parser.add_argument("--table", choices=["tools", "limit", "large", "all"], default="all")
     parser.add_argument("--sizes", default="1000000,10000000")
     opts = parser.parse_args()
 
     failed = False
     with tempfile.TemporaryDirectory() as folder:
-        if opts.table in ("tools", "both"):
-            failed |= tools_table(opts, folder)
-        if opts.table == "both":
-            print()
-        if opts.table in ("limit", "both"):
-            failed |= limit_table(opts, folder)
+        tables = [("tools", tools_table), ("limit", limit_table), ("large", large_table)]
+        for i, (table, run) in enumerate(t for t in tables if opts.table in (t[0], "all")):
+            if i > 0:
+                print()
+            failed |= run(opts, folder)
     return 1 if failed else 0
 
 

@@ -76,11 +76,13 @@ extern "C" void finishOutput(void) {
 extern "C" void checkInput(FILE *in) {
     if (in != nullptr && ferror(in)) {
         // The stream keeps no reason; a read that fails again gives it.
+        // A reason that is gone by then (a reset connection reads as its end the second time) is
+        // not guessed: the report says only that reading failed.
         char probe;
         errno = 0;
         const int fd = fileno(in);
-        int reason = EIO;
-        if (fd >= 0 && read(fd, &probe, 1) < 0 && errno != 0) reason = errno;
+        int reason = 0;
+        if (fd >= 0 && read(fd, &probe, 1) < 0) reason = errno;
         reportFailure("read error", reason);
         _exit(1);
     }

@@ -32,7 +32,9 @@ void writeFailed(int errnum) __attribute__((noreturn));
 void checkOutput(void);
 
 /* Exits 1 with "PROG: read error: REASON" if the stream has seen a read error (not the end of
- * input); a program calls it before it prints results of what it read. */
+ * input); a program calls it before it prints results of what it read. REASON is that of a
+ * second read; when that one does not fail, the reason is lost and the line is
+ * "PROG: read error". */
 void checkInput(FILE *in);
 
 /* Reports exhausted memory ("PROG: Cannot allocate memory") and exits 1. */

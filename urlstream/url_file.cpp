@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 
+#include <stdio_ext.h>
 #include <strings.h>
 #include <sys/select.h>
 
@@ -32,8 +33,13 @@ struct Stream {
     bool done;          // the transfer has ended (libcurl's message, or the stall limit)
     bool failed;        // ... in failure; reason says why
     bool growFailed;    // the buffer could not grow for a chunk
+    bool paused;        // a chunk found the buffer full: libcurl holds it and reads no more
+    bool failOnHttpError;  // URL_FAIL_ON_HTTP_ERROR in force for this stream
+    bool following;     // URL_FOLLOW_REDIRECTS in force for this stream (non-zero)
+    bool location;      // the answer being received has a Location header
+    std::size_t pending;  // size of the chunk that found the buffer full
     long stallMs;       // URL_STALL_TIMEOUT in force for this stream, 0 for none
-    long long lastByteMs;  // when data last arrived (or the transfer started)
+    long long lastByteMs;  // when a byte last arrived, header or body (or the transfer started)
     char curlError[CURL_ERROR_SIZE];  // libcurl's words for a failure (CURLOPT_ERRORBUFFER)
     char reason[CURL_ERROR_SIZE];
 };
@@ -45,8 +51,17 @@ struct Options {
     long stallTimeout = 0;
     bool failOnHttpError = false;
     bool localPaths = false;
+    long redirects = 0;
 };
+
+// The most a URL stream holds of a body that has not been read yet. A chunk that would go
+// beyond it pauses the transfer (libcurl keeps that one chunk and reads no further) until reads
+// have made room, so a body of any size passes through a fixed amount of memory.
+constexpr std::size_t kHoldLimit = URL_HOLD_LIMIT;
 Options options;
+
+// The reason given for a failed read whose cause is gone by the time it is asked for.
+constexpr char kLostReason[] = "read error";
 
 // Why the last url_fopen returned null, when it failed.
 char openReason[CURL_ERROR_SIZE];
@@ -63,10 +78,11 @@ void setReason(char (&to)[CURL_ERROR_SIZE], const char *text)
     to[n] = '\0';
 }
 
+// errnum 0 means that the reason is lost by now: say so rather than guess one.
 void setErrnoReason(char (&to)[CURL_ERROR_SIZE], int errnum)
 {
     char text[128];
-    setReason(to, strerror_r(errnum, text, sizeof text));
+    setReason(to, errnum != 0 ? strerror_r(errnum, text, sizeof text) : kLostReason);
 }
 
 long long nowMs()
@@ -113,19 +129,32 @@ void releaseMultiHandle()
     }
 }
 
-void attach(Stream *s)
+CURLMcode attach(Stream *s)
 {
-    curl_multi_add_handle(multi_handle, s->file.handle.curl);
-    s->attached = true;
-    s->done = s->failed = s->growFailed = false;
+    const CURLMcode rc = curl_multi_add_handle(multi_handle, s->file.handle.curl);
+    s->attached = rc == CURLM_OK;
+    s->done = s->failed = s->growFailed = s->location = false;
     s->curlError[0] = s->reason[0] = '\0';
     s->lastByteMs = nowMs();
+    return rc;
 }
 
 void detach(Stream *s)
 {
-    curl_multi_remove_handle(multi_handle, s->file.handle.curl);
+    if (s->attached)
+        curl_multi_remove_handle(multi_handle, s->file.handle.curl);
     s->attached = false;
+}
+
+// Lets a paused transfer go on once the chunk it holds fits behind the unread bytes. libcurl
+// hands that chunk over at once, from within this call; time spent paused is no stall.
+void resume(Stream *s)
+{
+    if (!s->paused || s->file.buffer_pos + s->pending > kHoldLimit)
+        return;
+    s->paused = false;
+    s->lastByteMs = nowMs();
+    curl_easy_pause(s->file.handle.curl, CURLPAUSE_CONT);
 }
 
 void releaseBuffer(Stream *s)
@@ -167,27 +196,77 @@ std::size_t makeRoom(Stream *s, std::size_t n)
         f->buffer_len = f->buffer_pos + n;
         return n;
     }
+    if (read > 0) {
+        compact(s);  // the bytes read still give room, perhaps enough
+        if (n <= f->buffer_len - f->buffer_pos)
+            return n;
+    }
     static const char message[] = "callback buffer grow failed\n";
     fwrite(message, 1, sizeof message - 1, stderr);
     s->growFailed = true;
-    if (read > 0)
-        compact(s);  // the bytes read still give room
     return std::min(n, f->buffer_len - f->buffer_pos);
 }
 
-// libcurl hands over each chunk here. If the buffer cannot grow, the bytes that fit are taken and
-// the short count makes libcurl end this transfer with a write error, while the bytes already
+// A redirect that this stream does not follow, in fail mode: it is a failure, and its body is
+// not the body asked for.
+bool unfollowedRedirect(Stream *s)
+{
+    if (!s->failOnHttpError || s->following || !s->location)
+        return false;
+    long status = 0;
+    curl_easy_getinfo(s->file.handle.curl, CURLINFO_RESPONSE_CODE, &status);
+    return status >= 300 && status <= 399;
+}
+
+// Once the transfer has ended: an unfollowed redirect fails, with the address it led to (which
+// libcurl knows only then).
+void refuseRedirect(Stream *s)
+{
+    if (!unfollowedRedirect(s))
+        return;
+    long status = 0;
+    char *to = nullptr;
+    curl_easy_getinfo(s->file.handle.curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(s->file.handle.curl, CURLINFO_REDIRECT_URL, &to);
+    std::snprintf(s->reason, sizeof s->reason, "redirect (%ld) to %s not followed", status, to ? to : "?");
+    s->failed = true;
+}
+
+// libcurl hands over each chunk here. A chunk that would take the unread bytes beyond the hold
+// limit pauses the transfer (see resume). If the buffer cannot grow, the bytes that fit are taken
+// and the short count makes libcurl end this transfer with a write error, while the bytes already
 // buffered stay readable.
 size_t write_callback(char *buffer, size_t size, size_t nitems, void *userp)
 {
     Stream *s = static_cast<Stream *>(userp);
     URL_FILE *f = &s->file;
+    if (unfollowedRedirect(s))
+        return size * nitems;  // dropped: the transfer ends as a failure (refuseRedirect)
+    if (f->buffer_pos > 0 && size * nitems > kHoldLimit - std::min(f->buffer_pos, kHoldLimit)) {
+        s->paused = true;
+        s->pending = size * nitems;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     std::size_t n = makeRoom(s, size * nitems);
     if (n > 0) {
         std::memcpy(f->buffer + f->buffer_pos, buffer, n);
         f->buffer_pos += n;
         s->lastByteMs = nowMs();
     }
+    return n;
+}
+
+// Header lines are progress too: a server that keeps sending them is not stalled. Each answer
+// (a redirect's, then the next one's) starts with its status line.
+size_t header_callback(char *line, size_t size, size_t nitems, void *userp)
+{
+    Stream *s = static_cast<Stream *>(userp);
+    const std::size_t n = size * nitems;
+    s->lastByteMs = nowMs();
+    if (n >= 5 && strncasecmp(line, "HTTP/", 5) == 0)
+        s->location = false;
+    else if (n >= 9 && strncasecmp(line, "location:", 9) == 0)
+        s->location = true;
     return n;
 }
 
@@ -211,6 +290,8 @@ void finish(Stream *s, CURLcode result)
     if (scheme != nullptr && strncasecmp(scheme, "http", 4) == 0 && status >= 400) {
         s->failed = true;
         std::snprintf(s->reason, sizeof s->reason, "The requested URL returned error: %ld", status);
+    } else {
+        refuseRedirect(s);
     }
 }
 
@@ -228,13 +309,23 @@ void collectResults()
     }
 }
 
-void perform(URL_FILE *file)
+// One step of every transfer. A transfer paused for a full buffer waits for its own stream's
+// reads, so for any other stream it does not count as running: a read there would otherwise
+// wait for it for ever, and so would a loop on url_feof.
+CURLMcode perform(URL_FILE *file)
 {
-    curl_multi_perform(multi_handle, &file->still_running);
+    int running = 0;
+    const CURLMcode mc = curl_multi_perform(multi_handle, &running);
     collectResults();
+    for (const Stream *s = streams; s != nullptr; s = s->next)
+        if (s->paused && &s->file != file && running > 0)
+            --running;
+    file->still_running = running;
+    return mc;
 }
 
-bool stalling(const Stream *s) { return s->attached && !s->done && s->stallMs > 0; }
+// A paused transfer waits for the reader, not for the server.
+bool stalling(const Stream *s) { return s->attached && !s->done && !s->paused && s->stallMs > 0; }
 
 // The earliest moment a running transfer with a stall limit runs out of it; LLONG_MAX if none.
 long long nextStall()
@@ -261,11 +352,14 @@ bool endStalled(long long now)
     return ended;
 }
 
-// Runs the transfers until want bytes are buffered or nothing runs any more. A buffer holding
-// exactly want bytes still gets one pass, so a caller looking for a line end sees a little more.
+// Runs the transfers until want bytes are buffered, this stream's transfer pauses with a full
+// buffer, or nothing runs any more. A buffer holding exactly want bytes still gets one pass, so a
+// caller looking for a line end sees a little more. want is at most the hold limit.
 void fill_buffer(URL_FILE *file, size_t want)
 {
-    if (file->still_running == 0 || file->buffer_pos > want)
+    Stream *self = streamOf(file);
+    resume(self);
+    if (file->still_running == 0 || file->buffer_pos > want || self->paused)
         return;
 
     do {
@@ -316,7 +410,7 @@ void fill_buffer(URL_FILE *file, size_t want)
         // A transfer ended here leaves the count of running ones; take it at once.
         if (stall != LLONG_MAX && endStalled(nowMs()))
             perform(file);
-    } while (file->still_running != 0 && file->buffer_pos < want);
+    } while (file->still_running != 0 && file->buffer_pos < want && !self->paused);
 }
 
 // Drops the first want buffered bytes by moving the start of the buffer past them; an emptied
@@ -330,6 +424,31 @@ void use_buffer(URL_FILE *file, size_t want)
         file->buffer_pos -= want;
         file->buffer_len -= want;
     }
+    resume(streamOf(file));
+}
+
+// Moves up to want bytes from a URL stream's buffer to to, stopping after a newline when line
+// is set; returns the number moved. Reads never ask fill_buffer for more than the hold limit, so
+// a larger request is served in turns.
+std::size_t takeBytes(URL_FILE *file, char *to, std::size_t want, bool line)
+{
+    std::size_t done = 0;
+    while (done < want) {
+        const std::size_t part = std::min(want - done, kHoldLimit);
+        fill_buffer(file, part);
+        if (file->buffer_pos == 0)
+            break;
+        std::size_t n = std::min(file->buffer_pos, want - done);
+        const void *newline = line ? std::memchr(file->buffer, '\n', n) : nullptr;
+        if (newline != nullptr)
+            n = static_cast<std::size_t>(static_cast<const char *>(newline) - file->buffer) + 1;
+        std::memcpy(to + done, file->buffer, n);
+        done += n;
+        use_buffer(file, n);
+        if (newline != nullptr)
+            break;
+    }
+    return done;
 }
 
 // A URL scheme (RFC 3986: a letter, then letters, digits, "+", "-" or ".") followed by "://".
@@ -355,10 +474,119 @@ URL_FILE *openFailure(Stream *s, const char *reason, int errnum)
     return nullptr;
 }
 
+URL_FILE *openErrno(Stream *s, int errnum)
+{
+    char text[128];
+    return openFailure(s, strerror_r(errnum, text, sizeof text), errnum);
+}
+
 void noteLocalError(URL_FILE *file, int errnum)
 {
     if (Stream *s = madeHere(file); s != nullptr && s->reason[0] == '\0')
-        setErrnoReason(s->reason, errnum != 0 ? errnum : EIO);
+        setErrnoReason(s->reason, errnum);
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// Where the path of a file:// URL for this machine (host "" or "localhost") starts; null for any
+// other name (another host's file is libcurl's to refuse).
+const char *localFileUrlPath(const char *url)
+{
+    if (strncasecmp(url, "file://", 7) != 0)
+        return nullptr;
+    const char *p = url + 7;
+    if (strncasecmp(p, "localhost/", 10) == 0)
+        p += 9;
+    return *p == '/' ? p : nullptr;
+}
+
+// The path with its %XX escapes decoded, up to a query or a fragment: a malloc'd text, or null
+// with errno EINVAL for an escaped zero byte, or ENOMEM.
+char *decodePath(const char *p)
+{
+    const std::size_t n = std::strcspn(p, "?#");
+    char *path = static_cast<char *>(malloc(n + 1));
+    if (path == nullptr) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < n; ++i, ++used) {
+        int high, low;
+        path[used] = p[i];
+        if (p[i] == '%' && i + 2 < n && (high = hexDigit(p[i + 1])) >= 0 && (low = hexDigit(p[i + 2])) >= 0) {
+            path[used] = static_cast<char>(high * 16 + low);
+            i += 2;
+            if (path[used] == '\0') {
+                free(path);
+                errno = EINVAL;
+                return nullptr;
+            }
+        }
+    }
+    path[used] = '\0';
+    return path;
+}
+
+// A file:// URL for this machine is read here, through stdio like any local file: libcurl would
+// read it whole within one step, into memory, and take a read error for its end.
+URL_FILE *openFileUrl(Stream *s, const char *pathInUrl)
+{
+    char *path = decodePath(pathInUrl);
+    if (path == nullptr) {
+        if (errno == EINVAL)
+            return openFailure(s, curl_easy_strerror(CURLE_URL_MALFORMAT), EINVAL);
+        return openErrno(s, ENOMEM);
+    }
+    s->file.handle.file = fopen(path, "r");
+    const int errnum = errno;
+    free(path);
+    if (s->file.handle.file == nullptr)
+        return openErrno(s, errnum);
+    // The module is single-threaded: its stream needs no lock, which would cost a line read more
+    // than the read itself.
+    __fsetlocking(s->file.handle.file, FSETLOCKING_BYCALLER);
+    if ((s->alloc = static_cast<char *>(malloc(1 << 16))) != nullptr)
+        setvbuf(s->file.handle.file, s->alloc, _IOFBF, 1 << 16);
+    s->file.type = CFTYPE_FILE;
+    addStream(s);
+    return &s->file;
+}
+
+// Sets the stream's options on its new easy handle; false with the reason if one cannot be set.
+bool setOptions(Stream *s, const char *url)
+{
+    CURL *curl = s->file.handle.curl;
+    CURLcode rc = CURLE_OK;
+    auto set = [&rc](CURLcode r) {
+        if (rc == CURLE_OK)
+            rc = r;
+    };
+    set(curl_easy_setopt(curl, CURLOPT_URL, url));
+    set(curl_easy_setopt(curl, CURLOPT_FILE, &s->file));
+    set(curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L));
+    set(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_callback));
+    // Only libcurl's words for a failure: the transfer itself is the same with it.
+    set(curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, s->curlError));
+    set(curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, header_callback));
+    set(curl_easy_setopt(curl, CURLOPT_HEADERDATA, s));
+    if (options.connectTimeout > 0)
+        set(curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeout));
+    if (options.failOnHttpError)
+        set(curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L));
+    if (options.redirects > 0) {
+        set(curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L));
+        set(curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.redirects));
+    }
+    if (rc != CURLE_OK)
+        setReason(s->reason, curl_easy_strerror(rc));
+    return rc == CURLE_OK;
 }
 
 }  // namespace
@@ -370,6 +598,7 @@ URL_FILE *url_fopen(const char *url, const char *operation)
     if (s == nullptr) {
         setErrnoReason(openReason, ENOMEM);
         openFailed = true;
+        errno = ENOMEM;
         return nullptr;
     }
     URL_FILE *file = &s->file;
@@ -380,40 +609,51 @@ URL_FILE *url_fopen(const char *url, const char *operation)
         addStream(s);
         return file;
     }
-    if (options.localPaths && !hasScheme(url)) {
-        int errnum = errno;
-        char text[128];
-        return openFailure(s, strerror_r(errnum, text, sizeof text), errnum);
-    }
+    if (options.localPaths && !hasScheme(url))
+        return openErrno(s, errno);
+    if (const char *path = localFileUrlPath(url))
+        return openFileUrl(s, path);
 
+    // From here on a failure to set the transfer up, or to start it, is a failure with a reason:
+    // only a transfer that completed may yield no data.
     file->type = CFTYPE_CURL;
-    file->handle.curl = curl_easy_init();
-    curl_easy_setopt(file->handle.curl, CURLOPT_URL, url);
-    curl_easy_setopt(file->handle.curl, CURLOPT_FILE, file);
-    curl_easy_setopt(file->handle.curl, CURLOPT_VERBOSE, 0L);
-    curl_easy_setopt(file->handle.curl, CURLOPT_WRITEFUNCTION, write_callback);
-    // Only libcurl's words for a failure: the transfer itself is the same with it.
-    curl_easy_setopt(file->handle.curl, CURLOPT_ERRORBUFFER, s->curlError);
-    if (options.connectTimeout > 0)
-        curl_easy_setopt(file->handle.curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeout);
-    if (options.failOnHttpError)
-        curl_easy_setopt(file->handle.curl, CURLOPT_FAILONERROR, 1L);
+    s->failOnHttpError = options.failOnHttpError;
+    s->following = options.redirects > 0;
     s->stallMs = options.stallTimeout * 1000;
+    file->handle.curl = curl_easy_init();
+    if (file->handle.curl == nullptr)
+        return openFailure(s, curl_easy_strerror(CURLE_FAILED_INIT), ENOMEM);
+    if (!setOptions(s, url)) {
+        curl_easy_cleanup(file->handle.curl);
+        return openFailure(s, s->reason, ENOMEM);
+    }
 
     if (multi_handle == nullptr) {
         multi_handle = curl_multi_init();
+        if (multi_handle == nullptr) {
+            curl_easy_cleanup(file->handle.curl);
+            return openFailure(s, curl_multi_strerror(CURLM_OUT_OF_MEMORY), ENOMEM);
+        }
         atexit(releaseMultiHandle);
     }
     addStream(s);
-    attach(s);
-    perform(file);
+    CURLMcode mc = attach(s);
+    if (mc == CURLM_OK)
+        mc = perform(file);
 
-    if (file->buffer_pos == 0 && file->still_running == 0) {
-        const bool failed = s->failed;
+    if (mc != CURLM_OK || (file->buffer_pos == 0 && file->still_running == 0)) {
+        const char *reason = nullptr;
+        if (mc != CURLM_OK)
+            reason = curl_multi_strerror(mc);
+        else if (s->failed)
+            reason = s->reason;
+        else if (!s->done)
+            reason = "transfer ended without a result";
+        // else: an empty body, which is no failure
         detach(s);
         curl_easy_cleanup(file->handle.curl);
         dropStream(s);
-        return openFailure(s, failed ? s->reason : nullptr, errno);
+        return openFailure(s, reason, errno);
     }
     return file;
 }
@@ -425,6 +665,8 @@ int url_fclose(URL_FILE *file)
     switch (file->type) {
     case CFTYPE_FILE:
         ret = fclose(file->handle.file);
+        if (s != nullptr)
+            free(s->alloc);  // a file:// stream's stdio buffer
         break;
     case CFTYPE_CURL:
         detach(s);
@@ -473,15 +715,8 @@ size_t url_fread(void *ptr, size_t size, size_t nmemb, URL_FILE *file)
         // A request beyond what size_t can count cannot be met anyway: ask for the most whole
         // items that can be counted, which means reading to the end of the transfer.
         size_t want = nmemb <= SIZE_MAX / size ? nmemb * size : SIZE_MAX / size * size;
-
-        fill_buffer(file, want);
-        if (file->buffer_pos == 0)
-            return 0;
-        if (file->buffer_pos < want)
-            want = file->buffer_pos;
-        memcpy(ptr, file->buffer, want);
-        use_buffer(file, want);
-        return want / size;
+        // Short only at the end of the transfer (or when libcurl cannot be waited on).
+        return takeBytes(file, static_cast<char *>(ptr), want, false) / size;
     }
     default:
         errno = EBADF;
@@ -502,21 +737,20 @@ char *url_fgets(char *ptr, size_t size, URL_FILE *file)
     case CFTYPE_CURL: {
         if (size == 0)
             return nullptr;
-        size_t want = size - 1;
-
-        // Waits for want bytes or the end, not for a newline: a short line is served from
-        // whatever has arrived once enough bytes are there.
-        fill_buffer(file, want);
-        if (file->buffer_pos == 0)
+        // Waits for size - 1 bytes or the end, not for a newline: a short line is served from
+        // whatever has arrived once enough bytes are there. A size of 1 stores "" when something
+        // is buffered after one pass, and gives null while nothing is.
+        if (size == 1) {
+            fill_buffer(file, 0);
+            if (file->buffer_pos == 0)
+                return nullptr;
+            ptr[0] = '\0';
+            return ptr;
+        }
+        const size_t got = takeBytes(file, ptr, size - 1, true);
+        if (got == 0)
             return nullptr;
-        if (file->buffer_pos < want)
-            want = file->buffer_pos;
-        const void *newline = memchr(file->buffer, '\n', want);
-        if (newline != nullptr)
-            want = static_cast<size_t>(static_cast<const char *>(newline) - file->buffer) + 1;
-        memcpy(ptr, file->buffer, want);
-        ptr[want] = '\0';
-        use_buffer(file, want);
+        ptr[got] = '\0';
         return ptr;
     }
     default:
@@ -536,7 +770,11 @@ void url_rewind(URL_FILE *file)
     case CFTYPE_CURL: {
         // Removing and adding the easy handle makes libcurl start the transfer anew.
         Stream *s = streamOf(file);
+        // A paused transfer hands its held chunk over first, into the buffer about to go.
+        releaseBuffer(s);
+        resume(s);
         detach(s);
+        s->paused = false;
         attach(s);
         releaseBuffer(s);
         // A transfer that had already ended would never be performed again (reads only perform
@@ -572,9 +810,9 @@ const char *url_strerror(URL_FILE *file)
         Stream *s = madeHere(file);
         // A record made by the caller, or an error flag set by a call outside the module.
         if (s == nullptr)
-            return "Input/output error";
+            return kLostReason;
         if (s->reason[0] == '\0')
-            setErrnoReason(s->reason, EIO);
+            setErrnoReason(s->reason, 0);
         return s->reason;
     }
     case CFTYPE_CURL: {
@@ -608,6 +846,9 @@ int url_setopt(enum url_option option, long value)
         return 0;
     case URL_LOCAL_PATHS:
         options.localPaths = value != 0;
+        return 0;
+    case URL_FOLLOW_REDIRECTS:
+        options.redirects = value;
         return 0;
     }
     errno = EINVAL;

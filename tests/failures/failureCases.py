@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Every program reports what fails around it: its output cannot be written (standard output on
-/dev/full, or closed), its input cannot be read (a directory as standard input), or memory runs
-out (the address space capped below what a large input needs). Each run must end with a non-zero
+/dev/full, or closed), its input cannot be read (a directory or a reset connection as standard
+input), or memory runs out (the address space capped below what a large input needs). Each run must end with a non-zero
 exit status, never a signal, and standard error must name the failure; a program that exits 0 or
 stays silent has reported a failure as success.
 
@@ -9,12 +9,16 @@ Usage: failureCases.py --bin BIN [--no-memory]   (--no-memory: skip the capped r
 sanitizers cannot run under)
 """
 import argparse
+import contextlib
 import os
 import re
 import resource
 import signal
+import socket
+import struct
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MATRICES = os.path.join(HERE, "..", "..", "tools", "tests", "matrices")
@@ -82,6 +86,21 @@ def judge(what, proc, pattern, aborts=False):
     return None
 
 
+@contextlib.contextmanager
+def reset_connection():
+    """A loopback connection whose peer has reset it (closed with a zero linger time)."""
+    with socket.socket() as listener:
+        listener.bind(("127.0.0.1", 0))
+        listener.listen(1)
+        client = socket.create_connection(listener.getsockname())
+        peer, _ = listener.accept()
+        peer.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        peer.close()
+        time.sleep(0.1)  # for the reset to arrive
+        with client:
+            yield client.fileno()
+
+
 def input_file(tmp, name, data):
     path = os.path.join(tmp, name)
     with open(path, "wb") as f:
@@ -123,6 +142,11 @@ def main():
                                           rf"^{re.escape(prog)}: read error: Is a directory\n$"))
                 finally:
                     os.close(fd)
+                # A connection reset by its peer fails one read; the next one reads an end, so
+                # the reason is gone by the time it is reported, and none is made up.
+                with reset_connection() as reset:
+                    problems.append(judge(f"{prog} < reset connection", run(cmd, reset),
+                                          rf"^{re.escape(prog)}: read error\n$"))
         if not opts.no_memory:
             big = input_file(tmp, "big.txt", square_matrix(1500))
             for args, make, pattern in LOW_MEMORY:
@@ -141,10 +165,15 @@ def main():
         for name in os.listdir(tmp):
             os.unlink(os.path.join(tmp, name))
         os.rmdir(tmp)
+    return summary(problems, "failure reports", "all reported", "not reported")
+
+
+def summary(problems, title, good, bad):
+    """Prints the complaints (None for a run that was right) and a last line; the exit status."""
     problems = [p for p in problems if p]
     for p in problems:
         print("FAIL", p)
-    print("failure reports:", "all reported" if not problems else f"{len(problems)} not reported")
+    print(f"{title}:", good if not problems else f"{len(problems)} {bad}")
     return 1 if problems else 0
 
 

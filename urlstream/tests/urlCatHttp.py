@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""url-cat on loopback HTTP URLs against testServer.py: bodies in both ways of reading, and every
-way a transfer can fail (refused, cut short, 404, a silent server, a failed buffer growth, a
-failed write), each of which must give its one line and status 1 while the other names are still
-printed in order.
+"""url-cat on loopback HTTP URLs against testServer.py: bodies in both ways of reading, redirects,
+and every way a transfer can fail (refused, cut short, 404, a silent server, a redirect not
+followed or followed too often, a failed buffer growth, a failed write), each of which must give
+its one line and status 1 while the other names are still printed in order. A body far larger
+than the address space the program is given passes through, over HTTP and from a file:// URL.
 
 Usage: urlCatHttp.py URL_CAT [--valgrind] [--sanitized]
 With --valgrind every run goes under valgrind's leak check, which must find no block left at exit
 (the module's shared libcurl handle included); exits 77 (skipped) when valgrind is missing.
 --sanitized says the program is built with AddressSanitizer, whose address space a memory limit
-would break: the failed-growth run is left out.
+would break: the runs under a limit are left out.
 """
 import os
 import random
@@ -22,6 +23,8 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import testServer  # noqa: E402  (the body that size=N sends)
 
 
 def dead_port():
@@ -36,6 +39,27 @@ def limit_memory(mib):
     def apply():
         resource.setrlimit(resource.RLIMIT_AS, (mib << 20, mib << 20))
     return apply
+
+
+def run_large(cmd, env, preexec, size, kind):
+    """Runs cmd, whose output is size bytes of testServer's pattern or of zeros, checking it as it
+    comes rather than holding it; returns the process, a stand-in for the output, and whether the
+    output was right."""
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, preexec_fn=preexec)
+    block = testServer.pattern(len(testServer.PATTERN) * 4096) if kind == "pattern" else bytes(1 << 20)
+    seen = 0
+    same = True
+    while True:
+        chunk = proc.stdout.read(len(block))
+        if not chunk:
+            break
+        offset = seen % len(block)
+        same = same and chunk == (block[offset:] + block[:offset])[:len(chunk)]
+        seen += len(chunk)
+    proc.stderr_bytes = proc.stderr.read()
+    proc.wait(timeout=60)
+    result = subprocess.CompletedProcess(cmd, proc.returncode, b"", proc.stderr_bytes)
+    return result, b"%d bytes" % seen, same and seen == size
 
 
 def main():
@@ -54,7 +78,6 @@ def main():
     text = b"".join(bytes(rng.randrange(32, 127) for _ in range(rng.randrange(200))) + b"\n"
                     for _ in range(2000 * scale))
     binary = bytes(rng.randrange(256) for _ in range(100000 * scale))
-    big = os.path.join(folder, "big")
     for name, data in (("text", text), ("binary", binary), ("drip", text[:8])):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
@@ -85,6 +108,18 @@ def main():
              text[:5000] + text[:8], 1,
              f"url-cat: {re.escape(base)}text\\?hold=30: no data received for 1 s\n"
              f"url-cat: {re.escape(base)}text\\?cut=30000&piece=5000&pause=30: no data received for 1 s\n", 15, {}),
+            # Header lines that come slowly are progress, as body bytes are.
+            (["-s", "1", base + "drip?drip=6&pause=0.4"], text[:8], 0, "", 15, {}),
+            # Redirects are followed, up to 20; with -n, or beyond 20, they fail, and the page
+            # that says where the body has moved is not printed.
+            ([base + "redirect/20/drip", base + "moved/drip"], text[:8] * 2, 0, "", 30, {}),
+            ([base + "redirect/21/drip", base + "loop", base + "drip"], text[:8], 1,
+             f"url-cat: {re.escape(base)}redirect/21/drip: Maximum \\(20\\) redirects followed\n"
+             f"url-cat: {re.escape(base)}loop: Maximum \\(20\\) redirects followed\n", 30, {}),
+            (["-n", base + "moved/drip", base + "redirect/1/drip", base + "drip"], text[:8], 1,
+             f"url-cat: {re.escape(base)}moved/drip: redirect \\(301\\) to {re.escape(base)}drip not followed\n"
+             f"url-cat: {re.escape(base)}redirect/1/drip: redirect \\(302\\) to {re.escape(base)}drip not followed\n",
+             30, {}),
         ]
         if not wrap:
             # An endless body into a full device stops at the first failed write. (The program
@@ -92,26 +127,28 @@ def main():
             runs.append(([base + "text?endless=1"], b"", 1, "url-cat: write error: No space left on device\n", 20,
                          {"stdout": "/dev/full"}))
         if not wrap and "--sanitized" not in sys.argv:
-            with open(big, "wb") as f:
-                f.write(os.urandom(64 << 20))
-            with open(big, "rb") as f:
-                prefix = f.read()
-            runs.append((["-b", "file://" + big, base + "drip"], None, 1,
-                         f"callback buffer grow failed\nurl-cat: file://{re.escape(big)}: Cannot allocate memory\n", 60,
-                         {"memory": 48, "prefix": prefix, "tail": text[:8]}))
+            # 200 MB through 64 MiB of address space, which a buffer for the whole body could not
+            # fit in: over HTTP in both ways of reading, and from a (sparse) file.
+            size = 200_000_000
+            sparse = os.path.join(folder, "sparse")
+            with open(sparse, "wb") as f:
+                f.truncate(size)
+            for args, body in ((["-b", f"{base}x?size={size}"], "pattern"), ([f"{base}x?size={size}"], "pattern"),
+                               (["file://" + sparse], "zeros")):
+                runs.append((args, None, 0, "", 120, {"memory": 64, "size": size, "body": body}))
         env = dict(os.environ, no_proxy="*")
         for args, expected, status, stderr, seconds, extra in runs:
             start = time.monotonic()
             out = open(extra["stdout"], "wb") if "stdout" in extra else subprocess.PIPE
-            proc = subprocess.run(wrap + [url_cat] + args, stdout=out, stderr=subprocess.PIPE, env=env, timeout=300,
-                                  preexec_fn=limit_memory(extra["memory"]) if "memory" in extra else None)
-            elapsed = time.monotonic() - start
-            got = proc.stdout or b""
-            if "prefix" in extra:
-                tail = extra["tail"]
-                body = got[:len(got) - len(tail)]
-                same = got.endswith(tail) and 0 < len(body) < len(extra["prefix"]) and extra["prefix"].startswith(body)
+            preexec = limit_memory(extra["memory"]) if "memory" in extra else None
+            if "size" in extra:
+                proc, got, same = run_large(wrap + [url_cat] + args, env, preexec, extra["size"], extra["body"])
             else:
+                proc = subprocess.run(wrap + [url_cat] + args, stdout=out, stderr=subprocess.PIPE, env=env,
+                                      timeout=300, preexec_fn=preexec)
+                got = proc.stdout or b""
+            elapsed = time.monotonic() - start
+            if "size" not in extra:  # else judged as it came
                 same = got == expected
             messages = proc.stderr.decode(errors="replace")
             if proc.returncode != status or not same or not re.fullmatch(stderr, messages) or elapsed > seconds:

@@ -92,7 +92,7 @@ int main(void)
 
     readBack(path, CFTYPE_FILE);
     snprintf(name, sizeof name, "file://%s", path);
-    readBack(name, CFTYPE_CURL);
+    readBack(name, CFTYPE_FILE); /* a file:// URL is read as the local file it names */
     snprintf(name, sizeof name, "http://127.0.0.1:%d/", port);
     readBack(name, CFTYPE_CURL);
 

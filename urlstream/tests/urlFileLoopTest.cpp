@@ -187,12 +187,13 @@ TEST(UrlFileLoop, SelectWaitFollowsLibcurlTimeout)
 }
 
 // A read that finds exactly what it wants buffered still makes one pass; one that finds more makes
-// none. A finished file:// stream beside a running HTTP transfer shows it.
+// none. A finished stream beside a running transfer (held back for seconds) shows it.
 TEST(UrlFileLoop, ExactlyWhatIsWantedStillGetsOnePass)
 {
-    URL_FILE *held = openHeld();
+    Server::get().put("short", shortBody);
+    URL_FILE *held = url_fopen(Server::get().http("short", "hold=5").c_str(), "r");
     Server::get().put("six", "sixsix");
-    URL_FILE *f = url_fopen(Server::get().fileUrl("six").c_str(), "r");
+    URL_FILE *f = urltest::openBuffered(Server::get().http("six"), 6);
     ASSERT_TRUE(held && f);
     ASSERT_EQ(f->buffer_pos, 6u);
     script.start(nullptr);
@@ -257,18 +258,18 @@ TEST(UrlFileLoop, BufferGrowsByExactlyTheShortfall)
 }
 
 // Reads cost time linear in the body: short reads of a large body move no byte more than once,
-// whether the body is all buffered before the first read (file://) or arrives while it is read.
+// whether the buffer is full before the first read or the body arrives while it is read.
 TEST(UrlFileLoop, ReadsMoveNoByteTwice)
 {
     const std::string body = urltest::textBody(2 << 20, 13);
     Server::get().put("linear", body);
     const Reads shortLines{true, {}, {81, 7, 200}};
     const Reads shortBlocks{false, {{1, 100}, {3, 33}}, {}};
-    for (const std::string &url : {Server::get().fileUrl("linear"), Server::get().http("linear", "piece=30000")}) {
+    for (const std::string &url : {Server::get().http("linear"), Server::get().http("linear", "piece=30000")}) {
         for (const Reads *how : {&shortLines, &shortBlocks}) {
             SCOPED_TRACE(url + (how->lines ? " url_fgets" : " url_fread"));
             script.start(nullptr);
-            URL_FILE *f = url_fopen(url.c_str(), "r");
+            URL_FILE *f = urltest::openBuffered(url, URL_HOLD_LIMIT - 65536);  // nearly full
             ASSERT_NE(f, nullptr);
             EXPECT_TRUE(urltest::drain(f, *how, body) == body);
             EXPECT_LE(script.moved, body.size());

@@ -95,7 +95,8 @@ TEST(UrlFileBodies, ArriveByteForByteWithOddSizedReads)
             SCOPED_TRACE(std::string(source.name) + (how->lines ? " url_fgets" : " url_fread"));
             URL_FILE *f = open(source.open("big"));
             ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->type, std::string(source.name) == "local" ? CFTYPE_FILE : CFTYPE_CURL);
+            // A file:// URL is read through stdio as a local file.
+            EXPECT_EQ(f->type, std::string(source.name).starts_with("http") ? CFTYPE_CURL : CFTYPE_FILE);
             EXPECT_TRUE(urltest::drain(f, *how, body) == body);
             EXPECT_NE(url_feof(f), 0);
             EXPECT_EQ(url_fclose(f), 0);
@@ -142,13 +143,13 @@ const EdgeCase edgeCases[] = {
      {{'r', 2, kWrapsToTwo, "0123456789", 5, 0, 1}}},
 };
 
-// The finished-transfer cases: a file:// transfer has ended within url_fopen.
+// The finished-transfer cases: the whole body has arrived before the first read.
 TEST(UrlFileEdges, ReadsOfAFinishedTransfer)
 {
     for (const EdgeCase &c : edgeCases) {
         SCOPED_TRACE(c.name);
         Server::get().put("edge", c.body);
-        URL_FILE *f = open(Server::get().fileUrl("edge"));
+        URL_FILE *f = urltest::openBuffered(Server::get().http("edge"), SIZE_MAX);
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->still_running, 0);
         ASSERT_EQ(f->buffer_pos, std::strlen(c.body));
@@ -192,6 +193,61 @@ TEST(UrlFileEdges, ServerClosingEarlyEndsTheStreamAfterWhatArrived)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(urltest::drain(f, oddBlocks, body.substr(0, 150001)) == body.substr(0, 150001));
     EXPECT_EQ(url_feof(f), 1);
+    EXPECT_EQ(url_fclose(f), 0);
+}
+
+// testServer.py's size=N body: bytes 0 to 250 over and over.
+std::string patternBody(std::size_t n)
+{
+    std::string body(n, '\0');
+    for (std::size_t i = 0; i < n; ++i)
+        body[i] = static_cast<char>(i % 251);
+    return body;
+}
+
+// A body many times the hold limit passes through a buffer that never holds more than the limit
+// of unread bytes; a single read larger than the limit still gets all it asks for.
+TEST(UrlFileBounded, BodyLargerThanTheHoldLimit)
+{
+    const std::size_t size = 8 * URL_HOLD_LIMIT + 12345;
+    const std::string body = patternBody(size);
+    const std::string url = Server::get().http("pattern", "size=" + std::to_string(size));
+    const std::string text = urltest::textBody(size, 14);  // no zero byte, for url_fgets
+    Server::get().put("bounded", text);
+    for (const Reads *how : {&oddBlocks, &oddLines}) {
+        SCOPED_TRACE(how->lines ? "url_fgets" : "url_fread");
+        const std::string &expected = how->lines ? text : body;
+        URL_FILE *f = open(how->lines ? Server::get().http("bounded") : url);
+        ASSERT_NE(f, nullptr);
+        std::string got;
+        std::size_t most = 0;
+        for (std::size_t step = 0; urltest::readStep(f, *how, step, expected, got); ++step) {
+            most = std::max(most, f->buffer_pos);
+            ASSERT_LE(f->buffer_len, 2 * URL_HOLD_LIMIT);
+        }
+        EXPECT_TRUE(got == expected);
+        EXPECT_LE(most, URL_HOLD_LIMIT);
+        EXPECT_GT(most, URL_HOLD_LIMIT / 2);  // the reader was slower than the server
+        EXPECT_EQ(url_ferror(f), 0);
+        EXPECT_EQ(url_fclose(f), 0);
+    }
+
+    URL_FILE *f = open(url);
+    ASSERT_NE(f, nullptr);
+    std::string all(size + 10, '\0');
+    EXPECT_EQ(url_fread(all.data(), 1, all.size(), f), size);
+    EXPECT_TRUE(all.substr(0, size) == body);
+    EXPECT_EQ(url_feof(f), 1);
+    EXPECT_EQ(url_fclose(f), 0);
+
+    const std::string longLine = std::string(3 * URL_HOLD_LIMIT, 'x') + "\nend";
+    Server::get().put("long-line", longLine);
+    f = open(Server::get().http("long-line"));
+    ASSERT_NE(f, nullptr);
+    std::string line(4 * URL_HOLD_LIMIT, '\0');
+    ASSERT_EQ(url_fgets(line.data(), line.size(), f), line.data());
+    EXPECT_EQ(std::strlen(line.data()), 3 * URL_HOLD_LIMIT + 1);
+    EXPECT_STREQ(url_fgets(line.data(), line.size(), f), "end");
     EXPECT_EQ(url_fclose(f), 0);
 }
 
@@ -257,8 +313,8 @@ TEST(UrlFileStreams, EofWaitsForAPartnerTransfer)
     const std::string slowBody = urltest::textBody(300000, 6);
     Server::get().put("slow", slowBody);
     Server::get().put("quick", "quick\n");
-    URL_FILE *slow = open(Server::get().http("slow", "hold=0.3&piece=100000&pause=0.05"));
-    URL_FILE *quick = open(Server::get().fileUrl("quick"));
+    URL_FILE *slow = open(Server::get().http("slow", "hold=1&piece=100000&pause=0.05"));
+    URL_FILE *quick = urltest::openBuffered(Server::get().http("quick"), 6);
     ASSERT_TRUE(slow && quick);
     EXPECT_EQ(quick->still_running, 1);
 
@@ -380,7 +436,8 @@ struct Options {
     }
     ~Options()
     {
-        for (url_option option : {URL_CONNECT_TIMEOUT, URL_STALL_TIMEOUT, URL_FAIL_ON_HTTP_ERROR, URL_LOCAL_PATHS})
+        for (url_option option : {URL_CONNECT_TIMEOUT, URL_STALL_TIMEOUT, URL_FAIL_ON_HTTP_ERROR, URL_LOCAL_PATHS,
+                                  URL_FOLLOW_REDIRECTS})
             url_setopt(option, 0);
     }
 };
@@ -419,10 +476,22 @@ const Outcome outcomes[] = {
      {{URL_FAIL_ON_HTTP_ERROR, 1}}, 0, "The requested URL returned error: 404", 5},
     {"refused", [] { return httpPort(urltest::deadPort(), "/"); }, {}, 0,
      "Failed to connect to 127.0.0.1 port [0-9]+ after [0-9]+ ms: Couldn't connect to server", 5},
-    {"missing file:// target", [] { return Server::get().fileUrl("absent"); }, {}, 0,
-     "Couldn't open file /.*/absent", 5},
+    {"missing file:// target", [] { return Server::get().fileUrl("absent"); }, {}, 0, "No such file or directory", 5},
     {"connect time-out", [] { return httpPort(urltest::unansweredPort(), "/"); }, {{URL_CONNECT_TIMEOUT, 1}}, 0,
-     ".*[Tt]ime(d)? ?out.*", 3},
+     "Failed to connect to 127.0.0.1 port [0-9]+ after [0-9]+ ms: Timeout was reached", 3},
+    // Redirects: followed only when asked, up to the limit; not followed, in fail mode, a failure
+    // whose body is not delivered; outside it, the redirect's answer is the body, as any other.
+    {"redirects followed", [] { return Server::get().http("redirect/3/outcome"); }, {{URL_FOLLOW_REDIRECTS, 3}},
+     100000, "", 5},
+    {"one redirect too many", [] { return Server::get().http("redirect/3/outcome"); }, {{URL_FOLLOW_REDIRECTS, 2}},
+     0, "Maximum \\(2\\) redirects followed", 5},
+    {"a redirect loop", [] { return Server::get().http("loop"); }, {{URL_FOLLOW_REDIRECTS, 20}}, 0,
+     "Maximum \\(20\\) redirects followed", 5},
+    {"redirect not followed in fail mode", [] { return Server::get().http("moved/outcome"); },
+     {{URL_FAIL_ON_HTTP_ERROR, 1}}, 0, "redirect \\(301\\) to http://127.0.0.1:[0-9]+/outcome not followed", 5},
+    {"bodiless redirect not followed in fail mode", [] { return Server::get().http("redirect/1/outcome"); },
+     {{URL_FAIL_ON_HTTP_ERROR, 1}}, 0, "redirect \\(302\\) to http://127.0.0.1:[0-9]+/outcome not followed", 5},
+    {"redirect delivered outside fail mode", [] { return Server::get().http("moved/outcome"); }, {}, -1, "", 5},
     {"stall limit: a server that never answers", [] { return Server::get().http("outcome", "hold=4"); },
      {{URL_STALL_TIMEOUT, 1}}, 0, "no data received for 1 s", 3},
     {"stall limit: a server that stops after some data",
@@ -431,6 +500,8 @@ const Outcome outcomes[] = {
     // Two seconds in all, but never a second without a byte.
     {"stall limit: a slow drip is not a stall", [] { return Server::get().http("drip", "piece=1&pause=0.25"); },
      {{URL_STALL_TIMEOUT, 1}}, 8, "", 5},
+    {"stall limit: header lines are progress", [] { return Server::get().http("outcome", "drip=8&pause=0.3"); },
+     {{URL_STALL_TIMEOUT, 1}}, 100000, "", 6},
 };
 
 TEST(UrlFileErrors, HowATransferEnded)
@@ -519,36 +590,86 @@ TEST(UrlFileErrors, OptionsHoldForTheStreamsOpenedAfterThem)
     EXPECT_EQ(errno, EINVAL);
 }
 
-// Local streams answer as ferror does, with the reason of the read that failed; with
-// URL_LOCAL_PATHS a name without a scheme that does not open is reported as the open's error.
+// A transfer paused for a full buffer waits for its reader, however long: that is no stall, also
+// while reads of another stream keep the transfers going for longer than the stall limit.
+TEST(UrlFileErrors, PausedTimeIsNoStall)
+{
+    const std::size_t size = 4 * URL_HOLD_LIMIT;
+    Options set({{URL_STALL_TIMEOUT, 1}});
+    // Nearly full: the next chunk pauses the transfer.
+    URL_FILE *paused = urltest::openBuffered(Server::get().http("pattern", "size=" + std::to_string(size)),
+                                             URL_HOLD_LIMIT - 65536);
+    Server::get().put("slow", "0123456789");
+    URL_FILE *slow = open(Server::get().http("slow", "piece=1&pause=0.25"));  // 2.5 s, never a stall
+    ASSERT_TRUE(paused && slow);
+    char bytes[16];
+    EXPECT_EQ(url_fread(bytes, 1, sizeof bytes, slow), 10u);
+    EXPECT_EQ(url_ferror(slow), 0) << url_strerror(slow);
+    std::string all(size, '\0');
+    EXPECT_EQ(url_fread(all.data(), 1, all.size(), paused), size);
+    EXPECT_EQ(url_ferror(paused), 0) << url_strerror(paused);
+    EXPECT_EQ(url_fclose(paused), 0);
+    EXPECT_EQ(url_fclose(slow), 0);
+}
+
+// Local streams, and file:// URLs read as such, answer as ferror does, with the reason of the
+// read that failed: a read error is never the end. With URL_LOCAL_PATHS a name without a scheme
+// that does not open is reported as the open's error.
 TEST(UrlFileErrors, LocalStreams)
 {
     const std::string folder = Server::get().folder() + "/a-folder";
     std::filesystem::create_directories(folder);
-    URL_FILE *f = open(folder);
+    const std::pair<std::string, const char *> unreadable[] = {
+        {folder, "Is a directory"},
+        {"file://" + folder, "Is a directory"},
+        {"file://localhost" + folder, "Is a directory"},
+        {"file:///proc/self/mem", "Input/output error"},  // offset 0 is never mapped
+    };
+    for (const auto &[name, reason] : unreadable) {
+        for (bool lines : {true, false}) {
+            SCOPED_TRACE(name + (lines ? " url_fgets" : " url_fread"));
+            URL_FILE *f = open(name);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->type, CFTYPE_FILE);
+            char line[16];
+            if (lines)
+                EXPECT_EQ(url_fgets(line, sizeof line, f), nullptr);
+            else
+                EXPECT_EQ(url_fread(line, 1, sizeof line, f), 0u);
+            EXPECT_NE(url_ferror(f), 0);
+            EXPECT_STREQ(url_strerror(f), reason);
+            url_rewind(f);
+            EXPECT_EQ(url_ferror(f), 0);
+            EXPECT_STREQ(url_strerror(f), "");
+            EXPECT_EQ(url_fclose(f), 0);
+        }
+    }
+
+    // A file:// path is decoded; a query or a fragment is no part of it.
+    Server::get().put("a b%", "spaced\n");
+    URL_FILE *f = open(Server::get().fileUrl("a%20b%25?query#fragment"));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->type, CFTYPE_FILE);
     char line[16];
-    EXPECT_EQ(url_fgets(line, sizeof line, f), nullptr);
-    EXPECT_NE(url_ferror(f), 0);
-    EXPECT_STREQ(url_strerror(f), "Is a directory");
-    url_rewind(f);
-    EXPECT_EQ(url_ferror(f), 0);
-    EXPECT_STREQ(url_strerror(f), "");
+    EXPECT_STREQ(url_fgets(line, sizeof line, f), "spaced\n");
     EXPECT_EQ(url_fclose(f), 0);
+    EXPECT_EQ(url_fopen(Server::get().fileUrl("a%00b").c_str(), "r"), nullptr);
+    EXPECT_STREQ(url_open_error(), "URL using bad/illegal format or missing URL");
 
     Options set({{URL_LOCAL_PATHS, 1}});
     errno = 0;
     EXPECT_EQ(url_fopen((folder + "/absent").c_str(), "r"), nullptr);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_STREQ(url_open_error(), "No such file or directory");
-    // A name with a scheme still goes to libcurl when it does not open locally.
+    // A name with a scheme is still a URL when it does not open locally.
     EXPECT_EQ(url_fopen(("file://" + folder + "/absent").c_str(), "r"), nullptr);
-    EXPECT_TRUE(std::regex_match(url_open_error(), std::regex("Couldn't open file .*/absent")));
-    // An empty body is no failure, though url_fopen gives no stream for it.
+    EXPECT_STREQ(url_open_error(), "No such file or directory");
+    // An empty body is a stream at its end.
     Server::get().put("empty", "");
-    EXPECT_EQ(url_fopen(Server::get().fileUrl("empty").c_str(), "r"), nullptr);
-    EXPECT_EQ(url_open_error(), nullptr);
+    URL_FILE *empty = open(Server::get().fileUrl("empty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(url_fgets(line, sizeof line, empty), nullptr);
+    EXPECT_EQ(url_ferror(empty), 0);
+    EXPECT_EQ(url_fclose(empty), 0);
 }
 
 }  // namespace

@@ -149,6 +149,16 @@ bool readStep(URL_FILE *f, const Reads &how, std::size_t step, const std::string
     return remaining > 0;
 }
 
+URL_FILE *openBuffered(const std::string &url, std::size_t bytes)
+{
+    URL_FILE *f = url_fopen(url.c_str(), "r");
+    while (f != nullptr && f->buffer_pos < bytes && f->still_running != 0) {
+        curl_multi_wait(multi_handle, nullptr, 0, 100, nullptr);
+        curl_multi_perform(multi_handle, &f->still_running);
+    }
+    return f;
+}
+
 std::string drain(URL_FILE *f, const Reads &how, const std::string &expected)
 {
     std::string out;

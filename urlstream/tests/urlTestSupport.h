@@ -51,6 +51,13 @@ bool readStep(URL_FILE *f, const Reads &how, std::size_t step, const std::string
 // Drains f with readStep and returns everything read.
 std::string drain(URL_FILE *f, const Reads &how, const std::string &expected);
 
+// Opens url and runs the transfers, through the shared multi handle as a read would, until the
+// stream holds at least bytes unread bytes or no transfer runs any more; reads nothing. For a
+// stream in a known state: finished (bytes past the body's size), nearly full, or beside a
+// partner still running. bytes must be well below URL_HOLD_LIMIT or past the end of the body:
+// a transfer paused for a full buffer never gets there.
+URL_FILE *openBuffered(const std::string &url, std::size_t bytes);
+
 // A local port on which nothing listens: bound, never listening, held until the program ends.
 int deadPort();
 
