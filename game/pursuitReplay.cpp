@@ -26,7 +26,7 @@ constexpr char help[] =
 
 std::string readAll(FILE *in) {
     std::string text;
-    char block[1 << 16];
+    static char block[1 << 16];  // off the stack: a frame this size may not grow under a memory limit
     std::size_t got;
     while ((got = fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
     return text;
