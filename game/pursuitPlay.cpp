@@ -114,9 +114,8 @@ Options parseOptions(int argc, char **argv) {
 
 int sideOf(PlayerID player) { return player == PLAYER_VORLAC ? 1 : 0; }
 
-// The plays of a game, as the referee keeps them: joined by single blanks, each 7 characters.
-constexpr size_t playStride = 8;
-size_t playCount(const std::string &plays) { return (plays.size() + 1) / playStride; }
+// The plays of a game, as the referee keeps them, are joined by single blanks, and the players
+// take turns in PlayerID order from the first play on.
 PlayerID playerOfPlay(size_t play) { return static_cast<PlayerID>(play % NUM_PLAYERS); }
 
 // What the player to move is given: its side's view of the plays on line 1, then one line per
