@@ -3,6 +3,8 @@
 #include "childProcess.h"
 
 #include <signal.h>
+#include <stdio.h>
+#include <string.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,6 +24,18 @@ double seconds() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The state letter of /proc/PID/stat ('R', 'S', 'Z', ...), or 0 when there is no such process.
+char processState(int pid) {
+    char path[64], stat[512] = {0};
+    snprintf(path, sizeof path, "/proc/%d/stat", pid);
+    FILE *in = fopen(path, "r");
+    if (in == nullptr) return 0;
+    const size_t got = fread(stat, 1, sizeof stat - 1, in);
+    fclose(in);
+    const char *end = strrchr(stat, ')');  // the command name may hold blanks and parentheses
+    return got > 0 && end != nullptr && end[1] == ' ' ? end[2] : 0;
 }
 
 struct Timed {
@@ -137,10 +151,10 @@ TEST(ChildProcess, NothingOfTheGroupOutlivesTheRun) {
     ASSERT_EQ(fscanf(in, "%d", &grandchild), 1);
     fclose(in);
     unlink(pidFile);
-    // The grandchild was sh's child, reaped by init once killed: give it a moment to vanish.
+    // The grandchild was sh's child: killed, it waits as a zombie until init reaps it.
     bool gone = false;
     for (int i = 0; i < 1000 && !gone; i++) {
-        gone = kill(grandchild, 0) != 0;
+        gone = kill(grandchild, 0) != 0 || processState(grandchild) == 'Z';
         if (!gone) usleep(10000);
     }
     EXPECT_TRUE(gone) << "process " << grandchild << " outlived the run";
