@@ -1,10 +1,12 @@
 /* Hunters that chase. Each hunter heads, by a shortest path over the catalogue, for the fugitive's
  * last known place (the newest place in its trail that the hunters' copy shows); while none is
- * known, each heads for a post of its own, so that the four spread over the map. Two hunters do
- * not move to one place when another equally short way is open.
+ * known, each heads for a post of its own, so that the four spread over the map, and once there
+ * searches the places around it in turn. Two hunters do not move to one place when another equally
+ * short way is open.
  *
  * Usage: chasers */
 #include <stdio.h>
+#include <stdlib.h>
 
 #include "HunterView.h"
 #include "Places.h"
@@ -42,7 +44,14 @@ int main(void) {
     if (count > 0 && me != PLAYER_VORLAC) {
         answer(codes[0], "the first legal move, in case time runs out");
         const LocationID seen = lastKnownPlace(view);
-        const LocationID target = seen != NOWHERE ? seen : posts[me];
+        LocationID target = seen != NOWHERE ? seen : posts[me];
+        if (target == whereIs(view, me)) {
+            /* There already: search a neighbouring place, a different one each round. */
+            int near = 0;
+            LocationID *around = whereCanIgo(view, &near, true, false, false);
+            if (near > 0) target = around[giveMeTheRound(view) % near];
+            free(around);
+        }
         int distance[NUM_PLACES];
         distancesFrom(target, true, distance);
         char message[100];

@@ -53,3 +53,15 @@ for view in hunter fugitive; do
   gcc -std=c11 -Wall -Wextra -Werror "$source" -o "$work/$view-app" $(pkg-config --cflags --libs dsuite-$view-view)
 done
 checkViews pkg-config "$work/hunter-app" "$work/fugitive-app"
+
+# The sample players, built from the installed examples by their Makefile (pkg-config alone), play
+# a game under the installed referee.
+examples=$(find "$prefix" -type d -path '*/examples/players' | head -n 1)
+[ -n "$examples" ] || { echo "the sample players are not installed"; exit 1; }
+cp -r "$examples" "$work/players"
+make -s -C "$work/players" >/dev/null
+game=$("$prefix/bin/pursuit-play" "$work/players/random-hunters 1" "$work/players/random-fugitive 2")
+case $game in
+  *$'\ngame over: '*) echo "pkg-config: the sample players build and play a game" ;;
+  *) echo "the sample players' game printed: ${game:0:200}"; exit 1 ;;
+esac
