@@ -44,7 +44,7 @@ constexpr char usage[] =
 // An answer line: a two-character move code, then an optional blank and a message.
 constexpr size_t codeLength = 2;
 constexpr size_t messageLimit = sizeof(PlayerMessage) - 1;  // 99 bytes
-constexpr size_t lineLimit = codeLength + 1 + messageLimit;
+constexpr size_t lineLimit = codeLength + 1 + messageLimit + 1;  // and a carriage return
 
 [[noreturn]] void badUsage(const char *what, const char *detail = nullptr) {
     if (detail != nullptr)
@@ -175,7 +175,8 @@ struct Move {
 // The move a run gives, judged against the legal codes.
 Move judge(const childprocess::Outcome &run, double seconds, const char (*codes)[3], int legal) {
     Move move{{0}, {}, {}};
-    const std::string &line = run.answer;
+    std::string_view line = run.answer;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a line ended the DOS way
     if (run.ending == childprocess::Outcome::killed || run.ending == childprocess::Outcome::notStarted ||
         !run.answered) {
         move.fault = childprocess::describe(run, seconds);
@@ -186,10 +187,10 @@ Move judge(const childprocess::Outcome &run, double seconds, const char (*codes)
         memcpy(move.code, line.data(), codeLength);
         for (int i = 0; i < legal; i++)
             if (memcmp(codes[i], move.code, codeLength) == 0) {
-                if (line.size() > codeLength) move.message = cleanMessage(std::string_view(line).substr(codeLength + 1));
+                if (line.size() > codeLength) move.message = cleanMessage(line.substr(codeLength + 1));
                 return move;
             }
-        move.fault = "illegal move " + quoted(std::string_view(line).substr(0, codeLength));
+        move.fault = "illegal move " + quoted(line.substr(0, codeLength));
     }
     memcpy(move.code, codes[0], codeLength);
     return move;
@@ -243,7 +244,11 @@ int pursuitPlayMain(int argc, char **argv) {
             fprintf(stderr, "%s: round %d, %s: %s; played %s instead\n", program, gv->round, playerName(player),
                     move.fault.c_str(), move.code);
         char play[8];
-        completePlay(gv, move.code, play);
+        if (completePlay(gv, move.code, play) == 0) {
+            fprintf(stderr, "%s: round %d, %s: the rules refuse their own legal move %s\n", program, gv->round,
+                    playerName(player), move.code);
+            return 1;
+        }
         if (!plays.empty()) plays += ' ';
         plays.append(play, 7);
         messages.push_back(move.message);
