@@ -87,6 +87,7 @@ malformed) cat >/dev/null; echo "LONDON" ;;
 crash) cat >/dev/null; echo "$FIRST before the crash"; kill -SEGV $$ ;;
 flood) cat >/dev/null; yes ZZ ;;
 silent-exit) cat >/dev/null; exit 3 ;;
+chatty) code=$("$@" | tail -n 1 | cut -c 1-2); printf '%s \303\251%0200d\n' "$code" 0 | sed 's/0/\xc3\xa9/g' ;;
 esac
 """
 
@@ -129,6 +130,19 @@ def check_misbehaving(args, work):
             fault(f"{kind}: play {turn + 1} is {plays.split(' ')[turn]!r}, not the stand-in {stand_in}")
         if kind in ("late", "never-reads") and time.monotonic() - begin < args.limit:
             fault(f"{kind}: the game took less than the time limit")
+
+
+def check_long_message(args, work):
+    """A message is cut to 99 bytes, and never in the middle of a UTF-8 character."""
+    counter = work / "chatty.count"
+    counter.unlink(missing_ok=True)
+    chatty = f"{work / 'misbehave.sh'} chatty {counter} {args.players / 'chasers'}"
+    plays, _ = check_game(args, "chatty", chatty, str(args.players / "evader"), work, expect_stderr="")
+    if plays is None:
+        return
+    said = (work / "messages.txt").read_bytes().split(b"\n")[1]
+    if said != "\u00e9".encode() * 49:
+        fault(f"chatty: the long message was kept as {said!r}")
 
 
 def check_usage(args):
@@ -180,6 +194,7 @@ def main():
         if other is not None and other == games["random players"]:
             fault("random players: another seed gave the same game")
         check_misbehaving(args, work)
+        check_long_message(args, work)
     for line in faults:
         print(line)
     return 1 if faults else 0
