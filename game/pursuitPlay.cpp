@@ -59,7 +59,6 @@ struct Options {
     double seconds = 1.5;
     const char *messages = nullptr, *svg = nullptr, *html = nullptr;
     std::vector<std::string> commands[2];  // the hunters', the fugitive's
-    const char *names[2] = {nullptr, nullptr};
 };
 
 // A time limit: a decimal number of seconds above 0, at most an hour.
@@ -105,7 +104,6 @@ Options parseOptions(int argc, char **argv) {
     }
     if (operands.size() != 2) badUsage(operands.size() < 2 ? "missing player program" : "too many operands");
     for (int side = 0; side < 2; side++) {
-        options.names[side] = operands[static_cast<size_t>(side)];
         options.commands[side] = childprocess::splitCommand(operands[static_cast<size_t>(side)]);
         if (options.commands[side].empty()) badUsage("empty player program", operands[static_cast<size_t>(side)]);
     }
