@@ -194,15 +194,27 @@ Move judge(const childprocess::Outcome &run, double seconds, const char (*codes)
     return move;
 }
 
-GameView replayOrDie(const std::string &plays) {
-    ReplayError error;
-    GameView gv = replayPlaysObserved(plays.data(), plays.size(), &error, nullptr, nullptr);
-    if (gv == nullptr) {
-        fprintf(stderr, "%s: the plays so far do not replay: play %lld: %s\n", program, error.play, error.message);
-        exit(1);
+// The game state after the plays so far, released with the holder.
+struct Game {
+    GameView gv = nullptr;
+    Game() = default;
+    Game(const Game &) = delete;
+    Game &operator=(const Game &) = delete;
+    ~Game() {
+        if (gv != nullptr) disposeGame(gv);
     }
-    return gv;
-}
+
+    void replay(const std::string &plays) {
+        ReplayError error;
+        GameView next = replayPlaysObserved(plays.data(), plays.size(), &error, nullptr, nullptr);
+        if (next == nullptr) {
+            fprintf(stderr, "%s: the plays so far do not replay: play %lld: %s\n", program, error.play, error.message);
+            exit(1);
+        }
+        if (gv != nullptr) disposeGame(gv);
+        gv = next;
+    }
+};
 
 bool writeMessages(const char *path, const std::vector<std::string> &messages) {
     return outputfile::write(path, [&messages](FILE *out) {
@@ -220,8 +232,10 @@ int pursuitPlayMain(int argc, char **argv) {
     std::string plays;
     std::vector<std::string> messages;
     bool started[2] = {false, false};
-    GameView gv = replayOrDie(plays);
-    while (gameOutcome(gv) == GAME_GOES_ON) {
+    Game game;
+    game.replay(plays);
+    while (gameOutcome(game.gv) == GAME_GOES_ON) {
+        const GameView gv = game.gv;
         const auto player = static_cast<PlayerID>(gv->currentPl);
         const int side = sideOf(player);
         char codes[MAX_LEGAL_MOVES][3];
@@ -250,13 +264,11 @@ int pursuitPlayMain(int argc, char **argv) {
         if (!plays.empty()) plays += ' ';
         plays.append(play, 7);
         messages.push_back(move.message);
-        disposeGame(gv);
-        gv = replayOrDie(plays);
+        game.replay(plays);
     }
-    printf("%s\n%s\n", plays.c_str(), outcomeLine(gameOutcome(gv)));
+    printf("%s\n%s\n", plays.c_str(), outcomeLine(gameOutcome(game.gv)));
     bool written = options.messages == nullptr || writeMessages(options.messages, messages);
-    if (options.svg != nullptr) written = boardpicture::writeFile(options.svg, gv) && written;
+    if (options.svg != nullptr) written = boardpicture::writeFile(options.svg, game.gv) && written;
     if (options.html != nullptr) written = replaypage::writeFile(options.html, plays, messages) && written;
-    disposeGame(gv);
     return written ? 0 : 1;
 }

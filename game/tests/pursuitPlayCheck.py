@@ -6,7 +6,7 @@
 Games between the sample players end, replay through pursuit-replay to the same end line, and
 come out the same when played again. Players that answer late, badly or not at all, crash, flood
 their output or never read their input cost one turn each: the game goes on, with the referee's
-message for that turn. Prints one line per fault and exits with 1 if there was any.
+message for that turn. A long message is cut to 99 bytes, never inside a character. Prints one line per fault and exits with 1 if there was any.
 """
 import argparse
 import os
@@ -67,80 +67,82 @@ def check_game(args, name, hunters, fugitive, work, expect_stderr=None, extra=()
     if len(kept) != count + 1 or kept[-1] != "":
         fault(f"{name}: {len(kept) - 1} message lines for {count} plays")
     if expect_stderr is not None and not re.fullmatch(expect_stderr, err):
-        fault(f"{name}: standard error {err!r} does not match {expect_stderr!r}")
+        fault(f"{name}: standard error {err[:2000]!r} does not match {expect_stderr!r}")
     return plays, err
 
 
-# Misbehaving players: each wraps a sample player and misbehaves on one turn of its own (the one
-# given), counted in a file. KIND says how.
+# Misbehaving players: each wraps a sample player and misbehaves on some of its turns, counted in a
+# file: "$1" is a list of TURN:KIND, comma-separated, "$2" the counter, the rest the player.
 WRAPPER = r"""#!/bin/sh
 count=$(($(cat "$2" 2>/dev/null || echo 0) + 1))
 echo $count >"$2"
-kind=$1
+kind=$(echo "$1" | tr , '\n' | sed -n "s/^$count://p")
 shift 2
-if [ $count -ne 2 ]; then exec "$@"; fi
 case $kind in
-late) cat >/dev/null; sleep "$LATE"; echo "$FIRST" ;;
+late) cat >/dev/null; sleep "$LATE"; echo "LO" ;;
 never-reads) sleep "$LATE" ;;
 illegal) cat >/dev/null; echo "JM the hospital, please" ;;
 malformed) cat >/dev/null; echo "LONDON" ;;
-crash) cat >/dev/null; echo "$FIRST before the crash"; kill -SEGV $$ ;;
+crash) code=$("$@" | tail -n 1 | cut -c 1-2); echo "$code before the crash"; kill -SEGV $$ ;;
 flood) cat >/dev/null; yes ZZ ;;
 silent-exit) cat >/dev/null; exit 3 ;;
 chatty) code=$("$@" | tail -n 1 | cut -c 1-2); printf '%s \303\251%0200d\n' "$code" 0 | sed 's/0/\xc3\xa9/g' ;;
+*) exec "$@" ;;
 esac
 """
 
+HUNTER_NAMES = ["Lord Halvern", "Dr Merrow", "Van Torrek", "Elka Corven"]
+# side, its turn (from 1), how it misbehaves, the reason the referee gives ("" for none)
 MISBEHAVIOURS = [
-    # kind, side, the reason the referee gives
-    ("late", "hunters", r"no answer within {limit:g} seconds"),
-    ("never-reads", "fugitive", r"no answer within {limit:g} seconds"),
-    ("illegal", "hunters", r'illegal move "JM"'),
-    ("malformed", "fugitive", r'malformed answer "LONDON"'),
-    ("crash", "hunters", r"crashed \(Segmentation fault\)"),
-    ("flood", "fugitive", r'illegal move "ZZ"'),
-    ("silent-exit", "hunters", r"no answer \(exited with status 3\)"),
+    ("hunters", 2, "late", r"no answer within {limit:g} seconds"),
+    ("hunters", 3, "illegal", r'illegal move "JM"'),
+    ("hunters", 4, "crash", r"crashed \(Segmentation fault\)"),
+    ("hunters", 5, "silent-exit", r"no answer \(exited with status 3\)"),
+    ("hunters", 6, "chatty", ""),  # a long message, cut to 99 bytes on a character boundary
+    ("fugitive", 2, "never-reads", r"no answer within {limit:g} seconds"),
+    ("fugitive", 3, "malformed", r'malformed answer "LONDON"'),
+    ("fugitive", 4, "flood", r'illegal move "ZZ"'),
 ]
 
 
+def play_of_turn(side, turn):
+    """The play's index, its round and its player for a side's turn (from 1)."""
+    if side == "fugitive":
+        return 5 * turn - 1, turn - 1, "Vorlac"
+    return turn - 1 + (turn - 1) // 4, (turn - 1) // 4, HUNTER_NAMES[(turn - 1) % 4]
+
+
 def check_misbehaving(args, work):
+    """One game in which both sides misbehave on some turns: each costs that turn only, with the
+    referee's message, and the stand-in is the first legal move, which the plays hold."""
     wrapper = work / "misbehave.sh"
     wrapper.write_text(WRAPPER)
     wrapper.chmod(0o755)
     os.environ["LATE"] = str(3 * args.limit)
-    os.environ["FIRST"] = "AS"
-    chasers, evader = str(args.players / "chasers"), str(args.players / "evader")
-    for kind, side, reason in MISBEHAVIOURS:
-        counter = work / f"{kind}.count"
-        counter.unlink(missing_ok=True)
-        bad = f"{wrapper} {kind} {counter} " + (chasers if side == "hunters" else evader)
-        # The second turn: Dr Merrow in round 0, or the fugitive in round 1.
-        who, round_ = ("Dr Merrow", 0) if side == "hunters" else ("Vorlac", 1)
-        expected = (rf"pursuit-play: round {round_}, {who}: " + reason.format(limit=args.limit) +
-                    r"; played (..) instead\n")
-        begin = time.monotonic()
-        plays, err = check_game(args, kind, bad if side == "hunters" else chasers,
-                                bad if side == "fugitive" else evader, work, expected)
-        if plays is None:
-            continue
-        # The stand-in is the player's first legal move, and it is in the plays at that turn.
-        stand_in = re.match(expected, err).group(1) if re.fullmatch(expected, err) else None
-        turn = 1 if side == "hunters" else 9
-        if stand_in is not None and plays.split(" ")[turn][1:3] != stand_in:
-            fault(f"{kind}: play {turn + 1} is {plays.split(' ')[turn]!r}, not the stand-in {stand_in}")
-        if kind in ("late", "never-reads") and time.monotonic() - begin < args.limit:
-            fault(f"{kind}: the game took less than the time limit")
-
-
-def check_long_message(args, work):
-    """A message is cut to 99 bytes, and never in the middle of a UTF-8 character."""
-    counter = work / "chatty.count"
-    counter.unlink(missing_ok=True)
-    chatty = f"{work / 'misbehave.sh'} chatty {counter} {args.players / 'chasers'}"
-    plays, _ = check_game(args, "chatty", chatty, str(args.players / "evader"), work, expect_stderr="")
+    commands, expected = {}, []
+    for side, player in (("hunters", "chasers"), ("fugitive", "evader")):
+        turns = ",".join(f"{turn}:{kind}" for s, turn, kind, _ in MISBEHAVIOURS if s == side)
+        commands[side] = f"{wrapper} {turns} {work / (side + '.count')} {args.players / player}"
+    for side, turn, kind, reason in MISBEHAVIOURS:
+        play, round_, who = play_of_turn(side, turn)
+        if reason:
+            expected.append((play, kind, rf"pursuit-play: round {round_}, {who}: " + reason.format(limit=args.limit) +
+                             r"; played (..) instead"))
+    expected.sort()
+    pattern = "".join(line + r"\n" for _, _, line in expected)
+    begin = time.monotonic()
+    plays, err = check_game(args, "misbehaving players", commands["hunters"], commands["fugitive"], work, pattern)
     if plays is None:
         return
-    said = (work / "messages.txt").read_bytes().split(b"\n")[1]
+    if time.monotonic() - begin < 2 * args.limit:
+        fault("misbehaving players: the game took less than the two late turns")
+    lines = err.split("\n")
+    for (play, kind, line), said in zip(expected, lines):
+        found = re.fullmatch(line, said)
+        if found and plays.split(" ")[play][1:3] != found.group(1):
+            fault(f"{kind}: play {play + 1} is {plays.split(' ')[play]!r}, not the stand-in {found.group(1)}")
+    chatty = play_of_turn("hunters", 6)[0]
+    said = (work / "messages.txt").read_bytes().split(b"\n")[chatty]
     if said != "\u00e9".encode() * 49:
         fault(f"chatty: the long message was kept as {said!r}")
 
@@ -194,7 +196,6 @@ def main():
         if other is not None and other == games["random players"]:
             fault("random players: another seed gave the same game")
         check_misbehaving(args, work)
-        check_long_message(args, work)
     for line in faults:
         print(line)
     return 1 if faults else 0
