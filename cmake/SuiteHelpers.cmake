@@ -2,16 +2,23 @@
 include(GNUInstallDirs)
 set(SUITE_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/${PROJECT_NAME})
 # The pkg-config files find the prefix from their own folder, so an installed tree can be moved;
-# the way up depends on the library folder (lib, or Debian's lib/x86_64-linux-gnu).
-file(RELATIVE_PATH SUITE_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+# the way up depends on the library folder (lib, or Debian's lib/x86_64-linux-gnu). A system's
+# package names its fixed prefix instead (SUITE_RELOCATABLE=OFF), which pkg-config knows to leave
+# out of its answers.
+if(SUITE_RELOCATABLE)
+  file(RELATIVE_PATH SUITE_PC_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+  string(PREPEND SUITE_PC_PREFIX "\${pcfiledir}/")
+else()
+  set(SUITE_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+endif()
 
-# suite_install_library(NAME [REQUIRES pkg...]): installs a static library into the export set, its
-# folder's public headers, and a pkg-config file ${PROJECT_NAME}-NAME.pc. REQUIRES names what
-# the library links: targets of this project or CURL::libcurl. Outside libraries are also
-# recorded, as the Debian packages that provide their development files, in the global
-# property SUITE_DEB_DEV_DEPENDS (the Debian package depends on them).
+# suite_install_library(NAME [REQUIRES pkg...]): installs a static library as lib${PROJECT_NAME}-NAME.a
+# into the export set (target ${PROJECT_NAME}::NAME), its folder's public headers, and a pkg-config
+# file ${PROJECT_NAME}-NAME.pc. REQUIRES names what the library links: targets of this project or
+# CURL::libcurl.
 function(suite_install_library name)
   cmake_parse_arguments(ARG "" "" "REQUIRES" ${ARGN})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${PROJECT_NAME}-${name})
   target_include_directories(${name} INTERFACE $<INSTALL_INTERFACE:${SUITE_INCLUDE_DIR}>)
   install(TARGETS ${name} EXPORT ${PROJECT_NAME}Targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   # Every header of the folder is public but those its CMakeLists.txt names in
@@ -26,7 +33,6 @@ function(suite_install_library name)
   foreach(dep IN LISTS ARG_REQUIRES)
     if(dep STREQUAL "CURL::libcurl")
       list(APPEND requires libcurl)
-      set_property(GLOBAL APPEND PROPERTY SUITE_DEB_DEV_DEPENDS "libcurl4-openssl-dev | libcurl-dev")
     elseif(TARGET ${dep})
       list(APPEND requires ${PROJECT_NAME}-${dep})
     endif()
@@ -82,11 +88,13 @@ function(suite_stand_in_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
 
-# suite_program(NAME ENTRY function [SOURCES src...] [LINK lib...]): a program in bin/, installed.
-# Its body, the function ENTRY(argc, argv), is built from SOURCES into the library NAME-body, which
-# the fuzz targets link too; without SOURCES the body comes from a library in LINK.
+# suite_program(NAME ENTRY function [SOURCES src...] [LINK lib...] [SELF_TEST]): a program in bin/,
+# installed. Its body, the function ENTRY(argc, argv), is built from SOURCES into the library
+# NAME-body, which the fuzz targets link too; without SOURCES the body comes from a library in LINK.
+# A SELF_TEST program, which runs its fixed cases and takes no input, is installed out of the
+# users' PATH, in ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME}.
 function(suite_program name)
-  cmake_parse_arguments(ARG "" "ENTRY" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "SELF_TEST" "ENTRY" "SOURCES;LINK" ${ARGN})
   add_executable(${name})
   suite_program_main(${name} ${ARG_ENTRY})
   if(ARG_SOURCES)
@@ -96,7 +104,11 @@ function(suite_program name)
     target_link_libraries(${name} PRIVATE ${name}-body)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(destination ${CMAKE_INSTALL_BINDIR})
+  if(ARG_SELF_TEST)
+    set(destination ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME})
+  endif()
+  install(TARGETS ${name} RUNTIME DESTINATION ${destination})
 endfunction()
 
 # suite_cases(TABLE file.py): runs a table of program cases against the programs in bin/.

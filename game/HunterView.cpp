@@ -1,15 +1,14 @@
-// The hunter's view of the game: the state the past plays lead to, as the game driver replays
-// them, and reachable places from the catalogue.
+// The hunter's view of the game: a face over the view core (viewCore.h) whose record holds the
+// state the past plays lead to; reachable places from the catalogue, kept to the legal ones.
 #include "HunterView.h"
 
 #include <err.h>
 #include <stdlib.h>
 
 #include "Places.h"
-#include "gameDriver.h"
 #include "engine.h"
 #include "suiteAssert.h"
-#include "viewMessages.h"
+#include "viewCore.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr char allocationFailure[] = "couldn't allocate HunterView";
 // The public record comes first, so that a HunterView points at the whole.
 struct WholeView {
     struct hunterView view;
-    viewmessages::Kept messages;
+    viewcore::Core core;
 };
 
 WholeView *whole(HunterView hv) { return reinterpret_cast<WholeView *>(hv); }
@@ -42,12 +41,6 @@ void takeState(HunterView hv, GameView gv) {
     }
 }
 
-LocationID *reachable(HunterView hv, PlayerID who, int *numLocations, bool road, bool rail, bool sea) {
-    Hplayer p = hv->player[who];
-    p->availableLoc = Connections(hv->score, hv->round, p->location, road, rail, sea, numLocations);
-    return p->availableLoc;
-}
-
 }  // namespace
 
 extern "C" {
@@ -58,16 +51,13 @@ HunterView newHunterView(const char *pastPlays, PlayerMessage *messages) {
     HunterView hv = &made->view;
     HplayerAlloc(hv);
     Hinit(hv);
-    int plays = 0;
-    GameView gv = viewmessages::replay(pastPlays, viewmessages::countPlay, &plays);
-    if (gv == nullptr) {  // malformed: no view rather than the view of some other game
+    if (!viewcore::build(made->core, pastPlays, messages, allocationFailure)) {
+        // malformed: no view rather than the view of some other game
         freePlayers(hv);
         free(made);
         return nullptr;
     }
-    takeState(hv, gv);
-    disposeGame(gv);
-    made->messages = viewmessages::keep(messages, plays, allocationFailure);
+    takeState(hv, made->core.game);
     return hv;
 }
 
@@ -89,7 +79,7 @@ void Hinit(HunterView hv) {
 void disposeHunterView(HunterView toBeDeleted) {
     if (toBeDeleted == nullptr) return;
     freePlayers(toBeDeleted);
-    viewmessages::release(whole(toBeDeleted)->messages);
+    viewcore::release(whole(toBeDeleted)->core);
     free(whole(toBeDeleted));
 }
 
@@ -125,18 +115,33 @@ void giveMeTheTrail(HunterView hv, PlayerID player, LocationID *trail) {
 
 LocationID *whereCanIgo(HunterView hv, int *numLocations, bool road, bool rail, bool sea) {
     SUITE_ASSERT(hv != NULL);
-    return reachable(hv, hv->curr_pos, numLocations, road, rail, sea);
+    Hplayer me = hv->player[hv->curr_pos];
+    me->availableLoc = viewcore::legalPlaces(whole(hv)->core, hv->curr_pos, hv->score, hv->round, me->location, road,
+                                             rail, sea, numLocations, allocationFailure);
+    return me->availableLoc;
 }
 
 LocationID *whereCanTheyGo(HunterView hv, int *numLocations, PlayerID player, bool road, bool rail,
                            bool sea) {
     SUITE_ASSERT(hv != NULL);
-    return reachable(hv, player, numLocations, road, rail, sea);
+    Hplayer they = hv->player[player];
+    they->availableLoc = Connections(hv->score, hv->round, they->location, road, rail, sea, numLocations);
+    return they->availableLoc;
 }
 
 const char *giveMeTheMessage(HunterView hv, int play) {
     SUITE_ASSERT(hv != NULL);
-    return viewmessages::read(whole(hv)->messages, play);
+    return viewcore::message(whole(hv)->core, play);
+}
+
+bool isGameOver(HunterView hv) {
+    SUITE_ASSERT(hv != NULL);
+    return gameOutcome(whole(hv)->core.game) != GAME_GOES_ON;
+}
+
+GameOutcome whoWon(HunterView hv) {
+    SUITE_ASSERT(hv != NULL);
+    return gameOutcome(whole(hv)->core.game);
 }
 
 }  // extern "C"

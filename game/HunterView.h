@@ -1,12 +1,13 @@
 /* HunterView: what a hunter's decision-making code may ask about the game.
  *
  * A view holds the state that its past plays lead to, by exactly the rules the game driver
- * applies (gameDriver.h gives the play layout): round, score, the player to move, and every
- * player's health, location and trail. The empty string gives the starting state (round 0,
+ * applies (gameDriver.h; pursuit(7) is the rule book): round, score, the player to move, every
+ * player's health, location and trail, and whether the game is over. A hunter's program is given
+ * the hunters' copy of the plays (huntersCopy), and the view shows what it is given. The empty string gives the starting state (round 0,
  * score 366, Lord Halvern to move, health 9 for the hunters and 40 for the fugitive, no
  * locations, empty trails); NULL counts as the empty string. Nothing changes the state
  * afterwards. The reachable-place queries ask the place catalogue's Connections (Places.h) about
- * the player's real location.
+ * the player's location, once per query.
  *
  * whoAmI is the player to move. When the plays end with the fugitive to move (a multiple of five
  * plays, less one), that is PLAYER_VORLAC: no hunter is to move, and a hunter's code has nothing
@@ -21,9 +22,9 @@
  * caller's array must hold one per play; NULL gives empty messages), each cut to 99 characters.
  *
  * Ownership: the view owns its player records and messages until disposeHunterView. The arrays the
- * reachable-place queries return come from Connections and belong to the caller (the stand-in
- * catalogue's are freed with free); the view keeps the latest in availableLoc (NULL before the
- * first) but never frees it. Allocation failures end the program through err with status 71, the
+ * reachable-place queries return belong to the caller, who frees them with free (whereCanIgo's
+ * is the view's own; whereCanTheyGo's comes from Connections, and the stand-in catalogue's are
+ * freed so); the view keeps the latest in availableLoc (NULL before the first) but never frees it. Allocation failures end the program through err with status 71, the
  * view's own with "couldn't allocate HunterView". A player argument is a PlayerID, 0 to 4.
  *
  * The fugitive's view (VorlacView.h) defines the same query names: a program links one of them.
@@ -34,6 +35,7 @@
 #include <stdbool.h>
 
 #include "Game.h"
+#include "gameDriver.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -72,14 +74,21 @@ LocationID whereIs(HunterView hv, PlayerID player);
 /* Copies the player's six trail entries, newest first, into trail (room for six). */
 void giveMeTheTrail(HunterView hv, PlayerID player, LocationID *trail);
 
-/* The places the view's own player (whoAmI) can reach by the kinds of travel whose flags are set:
- * Connections' answer for the view's score, round and that player's location, handed on
- * unchanged and kept in the player's availableLoc. *numLocations is what Connections wrote. */
+/* The places the view's own player (whoAmI) may go by the rules (legalMoves in gameDriver.h),
+ * ascending: those among Connections' answer for the view's score, round, that player's location
+ * and the kinds of travel whose flags are set, with the player's own place where it may stay, and
+ * every place it may go on a first move (neither needs travel). Never the hospital; nothing once
+ * the game is over. A new array, kept in the player's availableLoc; *numLocations its count. */
 LocationID *whereCanIgo(HunterView hv, int *numLocations, bool road, bool rail, bool sea);
 
-/* The same for the given player. */
+/* Connections' answer for the given player's location and the kinds of travel selected, handed
+ * on unchanged and kept in its availableLoc; *numLocations is what Connections wrote. */
 LocationID *whereCanTheyGo(HunterView hv, int *numLocations, PlayerID player, bool road, bool rail,
                            bool sea);
+
+/* Whether the game the plays led to is over, and who won (gameDriver.h). */
+bool isGameOver(HunterView hv);
+GameOutcome whoWon(HunterView hv);
 
 /* The message kept for play `play` (0 for the first), or NULL when the plays have no such play.
  * The text belongs to the view. */

@@ -1,25 +1,32 @@
 /* VorlacView: the fugitive's view of the game.
  *
- * A view holds the state that its past plays lead to, by exactly the rules the game driver
- * applies (gameDriver.h gives the play layout): round, score, and every player's health, location,
- * trail and last move, and what the plays record at each place. The empty string gives the
- * starting state (round 0, score 366, health 9 for the hunters and 40 for the fugitive, location
- * -1, empty trails); NULL counts as the empty string. Nothing changes the state afterwards. The
- * record below mirrors the fugitive's own health and location, the score and the round.
+ * A view holds the state that its past plays (the full plays, not the hunters' copy) lead to, by
+ * exactly the rules the game driver applies (gameDriver.h; pursuit(7) is the rule book): round,
+ * score, every player's health, location, trail and last move, what is in play at each place, and
+ * whether the game is over. The empty string gives the starting state (round 0, score 366, health
+ * 9 for the hunters and 40 for the fugitive, location -1, empty trails); NULL counts as the empty
+ * string. Nothing changes the state afterwards. The record below mirrors the fugitive's own
+ * health and location, the score and the round.
  *
- *   lastMove        where the player's latest move started (its location before the play, -1 for
- *                   its first) and ended (the play's location field, as the trail records it); -1
- *                   and -1 for a player that has not moved. A hunter sent to the hospital by its
- *                   encounters ended its move where it went; its next move starts at the hospital.
- *   whatsThere      the encounters the hunters' plays record at a place: each 'T' counts a trap
- *                   and each 'V' a vampire, met by a hunter whose play moved it there. The play
- *                   layout has no field for what the fugitive leaves behind, so traps and vampires
- *                   nobody met are never counted, and a count says what was met there, not what
- *                   still lies there. 0 and 0 for a place where nothing was met, and for a value
- *                   that is not a place.
- *   whereCanIgo     Connections (Places.h) for the fugitive's location by road and sea (never rail),
- *   whereCanTheyGo  and for the given player's location by the kinds selected; the answer is the
- *                   catalogue's unchanged, kept in availableLoc (NULL before the first), never freed.
+ * whereIs gives the fugitive's location as recorded: after a hide, double back or teleport, the
+ * move's code. Everything else works from the place the fugitive really is at, as its trail tells.
+ *
+ *   lastMove        where the player's latest move started and ended; -1 and -1 for a player that
+ *                   has not moved. A hunter's starts at its location before the play (-1 for its
+ *                   first) and ends at the play's location field; one sent to the hospital by its
+ *                   encounters ended its move where it went, and its next move starts at the
+ *                   hospital. The fugitive's are the places it really was at before and after.
+ *   whatsThere      the traps and immature vampires the fugitive left at a place that are still in
+ *                   play (not met by a hunter, not fallen off its trail); 0 and 0 for a value that
+ *                   is not a place.
+ *   whereCanIgo     the places the fugitive may go by the rules (legalMoves in gameDriver.h), by
+ *                   road and sea, never rail: those among Connections' answer (Places.h) for its
+ *                   real place, ascending, or every city but the hospital on its first move; never
+ *                   codes (a hide, double back or teleport is no place); nothing once the game is
+ *                   over. A new array, kept in availableLoc.
+ *   whereCanTheyGo  Connections' answer for the given player (the fugitive at its real place) by the
+ *                   kinds selected, unchanged, kept in availableLoc.
+ * availableLoc is NULL before the first answer and never freed by the view.
  *
  * Malformed plays (see replayPlays): newVorlacView returns NULL and keeps nothing; replayPlays on
  * the same string names the first malformed play and why. Every query asserts a view (an
@@ -30,9 +37,10 @@
  * caller's array must hold one per play; NULL gives empty messages), each cut to 99 characters.
  *
  * Ownership: the view is the caller's from newVorlacView until disposeVorlacView frees it; the
- * arrays the reachable-place queries return are the caller's (the stand-in catalogue's are freed
- * with free). Allocation failures end the program through err with status 71, the view's own with
- * "couldn't allocate VorlacView)". A player argument is a PlayerID, 0 to 4.
+ * arrays the reachable-place queries return are the caller's, freed with free (whereCanIgo's is
+ * the view's own; the stand-in catalogue's are freed so too). Allocation failures end the program
+ * through err with status 71, the view's own with "couldn't allocate VorlacView)". A player
+ * argument is a PlayerID, 0 to 4.
  * The hunter's view (HunterView.h) defines the same query names: a program links one of them.
  * Usable from C and C++. */
 #ifndef VORLACVIEW_H
@@ -41,6 +49,7 @@
 #include <stdbool.h>
 
 #include "Game.h"
+#include "gameDriver.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -75,6 +84,10 @@ void giveMeTheTrail(VorlacView dv, PlayerID player, LocationID *trail);
 LocationID *whereCanIgo(VorlacView dv, int *numLocations, bool road, bool sea);
 LocationID *whereCanTheyGo(VorlacView dv, int *numLocations, PlayerID player, bool road, bool rail,
                            bool sea);
+
+/* Whether the game the plays led to is over, and who won (gameDriver.h). */
+bool isGameOver(VorlacView dv);
+GameOutcome whoWon(VorlacView dv);
 
 /* The message kept for play `play` (0 for the first), or NULL when the plays have no such play.
  * The text belongs to the view. */

@@ -53,6 +53,10 @@ constexpr const MoveCode *moveCodeOf(int value) {
     return value >= CITY_UNKNOWN && value <= TELEPORT ? &moveCodes[value - CITY_UNKNOWN] : nullptr;
 }
 
+// legalMoves for the given player, as if it were to move (the fugitive's view asks about the
+// fugitive whoever is to move). The game driver's own.
+int legalMovesOf(GameView gv, int player, char (*codes)[3]);
+
 }  // namespace engine
 
 #endif

@@ -2,6 +2,7 @@
 // starting the player to move once per turn, and prints the game's plays and its end.
 //
 // Usage: pursuit-play [-t SECONDS] [--messages FILE] [--svg FILE] [--html FILE] HUNTERS FUGITIVE
+// (pursuit-play(1) gives the players' protocol)
 #include <errno.h>
 #include <math.h>
 #include <stdio.h>
@@ -18,28 +19,23 @@
 #include "gameDriver.h"
 #include "outputFile.h"
 #include "programEnd.h"
+#include "programInfo.h"
 #include "replayPage.h"
 
 namespace {
 
 constexpr char program[] = "pursuit-play";
-constexpr char version[] = "pursuit-play (dsuite) " SUITE_VERSION "\n";
-constexpr char usage[] =
-    "Usage: pursuit-play [OPTION]... HUNTERS FUGITIVE\n"
-    "Play one pursuit game between two player programs and print its plays and its end.\n"
+constexpr char help[] =
+    "usage: pursuit-play [-t SECONDS] [--messages FILE] [--svg FILE] [--html FILE] HUNTERS FUGITIVE\n"
+    "Plays one pursuit game between two player programs and prints its plays and its end.\n"
     "HUNTERS plays the four hunters and FUGITIVE plays Vorlac; each is one argument, split at\n"
     "blanks into a program and its arguments, and run with no shell once per turn.\n"
     "\n"
-    "  -t SECONDS         time limit of one turn (default 1.5)\n"
-    "      --messages FILE  also write the players' messages, one line per play\n"
-    "      --svg FILE     also draw the final board as an SVG picture\n"
-    "      --html FILE    also write the game as a web page to replay in a browser\n"
-    "      --help         display this help and exit\n"
-    "      --version      output version information and exit\n"
-    "\n"
-    "Exit status: 0 when a game was played to its end, 1 when a player program cannot be\n"
-    "started on its first turn or a file cannot be written, 2 for bad usage.\n"
-    "See pursuit-play(1) for the players' protocol.\n";
+    "  -t SECONDS  time limit of one turn (default 1.5)\n"
+    "  --messages FILE\n"
+    "              also write the players' messages into FILE, one line per play\n"
+    "  --svg FILE  also draw the final board into FILE, an SVG picture\n"
+    "  --html FILE also write the game into FILE, a web page to replay it play by play\n";
 
 // An answer line: a two-character move code, then an optional blank and a message.
 constexpr size_t codeLength = 2;
@@ -83,14 +79,6 @@ Options parseOptions(int argc, char **argv) {
         }
         if (arg == "--") {
             optionsEnd = true;
-        } else if (arg == "--help") {
-            fputs(usage, stdout);
-            finishOutput();
-            exit(0);
-        } else if (arg == "--version") {
-            fputs(version, stdout);
-            finishOutput();
-            exit(0);
         } else if (arg == "-t" || arg == "--messages" || arg == "--svg" || arg == "--html") {
             if (i + 1 >= argc) badUsage("option requires an argument", argv[i]);
             const char *value = argv[++i];
@@ -228,6 +216,7 @@ bool writeMessages(const char *path, const std::vector<std::string> &messages) {
 }  // namespace
 
 int pursuitPlayMain(int argc, char **argv) {
+    if (answerInfoOption(argc, argv, program, help)) return 0;
     const Options options = parseOptions(argc, argv);
     std::string plays;
     std::vector<std::string> messages;

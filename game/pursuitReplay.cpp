@@ -15,11 +15,21 @@
 #include "fastOutput.h"
 #include "gameDriver.h"
 #include "programEnd.h"
+#include "programInfo.h"
 #include "replayPage.h"
 
 namespace {
 
 constexpr char program[] = "pursuit-replay";
+constexpr char help[] =
+    "usage: pursuit-replay [--svg FILE] [--html FILE] [--messages FILE] [PLAYS...]\n"
+    "Replays the plays of a pursuit game (the arguments, or else standard input) and prints the\n"
+    "state they lead to.\n"
+    "\n"
+    "  --svg FILE  also draw the board after the plays into FILE, an SVG picture\n"
+    "  --html FILE also write the game into FILE, a web page to replay it play by play\n"
+    "  --messages FILE\n"
+    "              the players' messages for the page, one line per play\n";
 
 std::string readAll(FILE *in) {
     std::string text;
@@ -134,11 +144,16 @@ void printState(GameView gv) {
         }
         out.put('\n');
     }
+    if (const char *end = outcomeLine(gameOutcome(gv))) {
+        out.put(end);
+        out.put('\n');
+    }
 }
 
 }  // namespace
 
 int pursuitReplayMain(int argc, char **argv) {
+    if (answerInfoOption(argc, argv, program, help)) return 0;
     const Options options = takeOptions(argc, argv);
     const std::vector<std::string> messages =
         options.messages != nullptr ? readMessages(options.messages) : std::vector<std::string>{};

@@ -4,8 +4,8 @@
   checkPages.py programs --pages DIR --bin DIR
       every executable in the programs' folder has a section 1 page
   checkPages.py render --pages DIR --groff PROG
-      every page renders without a single groff warning, has the sections its
-      section needs, and names itself in .TH and NAME; a .so page points at a
+      every page (sections 1, 3 and 7) renders without a single groff
+      warning, has the sections its section needs, and names itself in .TH and NAME; a .so page points at a
       page that names it
   checkPages.py examples --pages DIR --bin DIR
       every "$ command" in a section 1 page's EXAMPLES runs, with the programs
@@ -30,6 +30,7 @@ REQUIRED = {
     "1": ["NAME", "SYNOPSIS", "DESCRIPTION", "INPUT", "OUTPUT", "EXIT STATUS", "EXAMPLES",
           "SEE ALSO"],
     "3": ["NAME", "SYNOPSIS", "DESCRIPTION", "SEE ALSO"],
+    "7": ["NAME", "DESCRIPTION", "SEE ALSO"],
 }
 
 # The escapes the pages use in examples, as the reader sees them rendered.

@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if any is missing.
-# Usage: deps.sh [--m32] [package...]
+# Usage: deps.sh [--build] [--m32] [package...]
+#   --build  only what building needs (the tests need more)
 #   --m32    also what the 32-bit build needs (multilib compilers, i386 libcurl)
 set -euo pipefail
-packages=(cmake make g++ gcc clang libclang-rt-14-dev python3 valgrind libgtest-dev libgmock-dev
-          googletest libbenchmark-dev libcurl4-openssl-dev pkg-config groff-base librsvg2-bin
-          dpkg-dev lintian)
+# Building: the compilers, CMake and make, libcurl's development files.
+build=(cmake make g++ gcc libcurl4-openssl-dev)
+# Testing: clang and its sanitizer runtime, python3 for the case tables, valgrind, GoogleTest,
+# Google Benchmark, groff for the manual pages, rsvg-convert for the board picture, and what the
+# install tests build the Debian packages with and check them and their consumers with.
+tests=(clang libclang-rt-14-dev python3 valgrind libgtest-dev libgmock-dev googletest libbenchmark-dev
+       pkg-config groff-base librsvg2-bin dpkg-dev debhelper lintian)
 m32=0
+only_build=0
+packages=()
 for arg in "$@"; do
-  if [ "$arg" = --m32 ]; then m32=1; else packages+=("$arg"); fi
+  case $arg in
+    --m32) m32=1 ;;
+    --build) only_build=1 ;;
+    *) packages+=("$arg") ;;
+  esac
 done
+packages+=("${build[@]}")
+((only_build)) || packages+=("${tests[@]}")
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 if ((m32)); then

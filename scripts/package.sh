@@ -1,48 +1,60 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a fresh configuration and checks it with lintian.
-# Usage: package.sh [--no-deps] [--build DIR] [OUTDIR]
-#   --no-deps    do not install missing Debian packages first (scripts/deps.sh)
-#   --build DIR  the build folder (default build-deb/); its cache is discarded first
-#   OUTDIR       where the .deb is written (default: the current folder)
-# Prints the path of the package as its last line.
+# Builds the Debian packages libdsuite-dev and dsuite (debian/) with dpkg-buildpackage, and checks
+# them with lintian.
+# Usage: package.sh [--no-deps] [--no-lintian] [OUTDIR]
+#   --no-deps     do not install missing Debian packages first (scripts/deps.sh)
+#   --no-lintian  do not run lintian on the packages
+#   OUTDIR        where the .deb files are written (default: the current folder)
+# Prints the paths of the packages, one a line.
+#
+# dpkg-buildpackage writes its packages into the parent of the source tree and its build into the
+# tree itself, so it runs on a copy of the tree in a temporary folder (the files git tracks, and new
+# ones it does not ignore): neither the tree nor its parent gets anything but OUTDIR's packages, and
+# no build left in the tree can change the packages.
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
-build=$source/build-deb
 out=$PWD
 deps=1
+lint=1
 while (($#)); do
   case $1 in
     --no-deps) deps=0 ;;
-    --build) build=$(realpath -m "$2"); shift ;;
-    -*) echo "Usage: package.sh [--no-deps] [--build DIR] [OUTDIR]" >&2; exit 2 ;;
-    *) out=$(realpath "$1") ;;
+    --no-lintian) lint=0 ;;
+    -*) echo "Usage: package.sh [--no-deps] [--no-lintian] [OUTDIR]" >&2; exit 2 ;;
+    *) out=$(realpath -m "$1") ;;
   esac
   shift
 done
-((deps)) && "$source/scripts/deps.sh"
+((deps)) && "$source/scripts/deps.sh" --build dpkg-dev debhelper lintian
 
-# A Release build of everything that is installed (no tests, no micro-benchmarks), with the flags
-# Debian builds its packages with: stack protector, fortified string and I/O calls, read-only
-# relocations bound at start-up.
-cd "$source"
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CFLAGS CXXFLAGS LDFLAGS
-cmake --fresh -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-      -DSUITE_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
-rm -f "$build"/*.deb
-(cd "$build" && cpack >/dev/null)
-debs=("$build"/*.deb)
-if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-  echo "package.sh: cpack made no single .deb" >&2
-  exit 1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+copy=$work/dsuite
+mkdir "$copy"
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  # (a tracked file that was deleted in the tree stays out, as it would from a commit)
+  (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+     while IFS= read -r -d '' file; do [ ! -e "$file" ] || printf '%s\0' "$file"; done |
+     xargs -0 cp -a --parents -t "$copy")
+else
+  tar -C "$source" --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
 fi
 
-# Lintian's overrides, with the reason for each, are in cmake/deb/lintian-overrides.
-lintian --fail-on error,warning "${debs[0]}"
+# The packages' build runs no tests, on every core; a failed one leaves its whole log in OUTDIR.
 mkdir -p "$out"
-cp "${debs[0]}" "$out/"
-echo "$out/$(basename "${debs[0]}")"
+if ! (cd "$copy" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$work/build.log" 2>&1; then
+  tail -n 30 "$work/build.log" >&2
+  cp "$work/build.log" "$out/dsuite-package.log"
+  echo "package.sh: dpkg-buildpackage failed; its log is $out/dsuite-package.log" >&2
+  exit 1
+fi
+debs=()
+for deb in "$work"/*.deb; do
+  cp "$deb" "$out/"
+  debs+=("$out/$(basename "$deb")")
+done
+# Lintian's overrides, each with its reason, are in debian/*.lintian-overrides.
+if ((lint)); then
+  lintian --fail-on error,warning "${debs[@]}" >&2
+fi
+printf '%s\n' "${debs[@]}"

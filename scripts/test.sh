@@ -10,7 +10,7 @@ scripts/deps.sh --m32 chromium  # chromium: the replay page is tested in a real 
 jobs=$(nproc)
 
 echo "== Release build =="
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUITE_VALGRIND=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=ON -DSUITE_VALGRIND=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 

@@ -2,6 +2,7 @@
 #include "url_file.h"
 
 #include "fastOutput.h"
+#include "programInfo.h"
 
 #include <charconv>
 #include <cstdio>
@@ -10,7 +11,16 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: url-cat [-b] [-c SECONDS] [-s SECONDS] NAME...\n";
+#define URL_CAT_USAGE "usage: url-cat [-b] [-c SECONDS] [-s SECONDS] NAME...\n"
+constexpr char kUsage[] = URL_CAT_USAGE;
+constexpr char kHelp[] = URL_CAT_USAGE
+    "Prints each file or URL named on standard output, in turn. A name without \"scheme://\" is a\n"
+    "local file.\n"
+    "\n"
+    "  -b          read in blocks, keeping zero bytes (lines otherwise)\n"
+    "  -c SECONDS  give up on a connection not made within SECONDS (default 30)\n"
+    "  -s SECONDS  give up on a transfer that receives nothing for SECONDS (default 60)\n"
+    "  --          ends the options\n";
 
 // A server that never answers must not hold the program for ever; both can be changed (-c, -s).
 constexpr long kConnectSeconds = 30;
@@ -76,6 +86,8 @@ bool seconds(const char *text, long &value)
 
 int urlCatMain(int argc, char **argv)
 {
+    if (answerInfoOption(argc, argv, "url-cat", kHelp))
+        return 0;
     bool blocks = false;
     long connect = kConnectSeconds;
     long stall = kStallSeconds;

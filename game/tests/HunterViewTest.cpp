@@ -8,6 +8,7 @@
 #include <string>
 
 #include "failingMalloc.h"
+#include "randomGames.h"
 #include "viewChecks.h"
 
 namespace {
@@ -45,24 +46,66 @@ TEST(HunterView, NoPlaysGiveTheStartingState) {
     }
 }
 
-TEST(HunterView, AgreesWithTheDriverOnEveryField) {
-    for (const std::string &plays : pastPlaysTable) {
-        Replayed driver(plays);
-        View v(plays.c_str());
-        ASSERT_NE(driver.gv, nullptr) << plays;
-        ASSERT_NE(v.hv, nullptr) << plays;
-        EXPECT_EQ(giveMeTheRound(v.hv), driver.gv->round) << plays;
-        EXPECT_EQ(giveMeTheScore(v.hv), driver.gv->score) << plays;
-        EXPECT_EQ(whoAmI(v.hv), driver.gv->currentPl) << plays;
-        for (int p = 0; p < NUM_PLAYERS; p++) {
-            const auto who = static_cast<PlayerID>(p);
-            const pView want = driver.gv->players[p];
-            EXPECT_EQ(howHealthyIs(v.hv, who), want->health) << plays << " player " << p;
-            EXPECT_EQ(whereIs(v.hv, who), want->location) << plays << " player " << p;
-            EXPECT_EQ(trailOf(v.hv, who), std::vector<int>(want->loc_history, want->loc_history + TRAIL_SIZE))
-                << plays << " player " << p;
-        }
+// Field by field against the driver on the same plays.
+void agrees(const std::string &plays) {
+    Replayed driver(plays);
+    View v(plays.c_str());
+    ASSERT_NE(driver.gv, nullptr) << plays;
+    ASSERT_NE(v.hv, nullptr) << plays;
+    EXPECT_EQ(giveMeTheRound(v.hv), driver.gv->round) << plays;
+    EXPECT_EQ(giveMeTheScore(v.hv), driver.gv->score) << plays;
+    EXPECT_EQ(whoAmI(v.hv), driver.gv->currentPl) << plays;
+    EXPECT_EQ(whoWon(v.hv), gameOutcome(driver.gv)) << plays;
+    EXPECT_EQ(isGameOver(v.hv), gameOutcome(driver.gv) != GAME_GOES_ON) << plays;
+    for (int p = 0; p < NUM_PLAYERS; p++) {
+        const auto who = static_cast<PlayerID>(p);
+        const pView want = driver.gv->players[p];
+        EXPECT_EQ(howHealthyIs(v.hv, who), want->health) << plays << " player " << p;
+        EXPECT_EQ(whereIs(v.hv, who), want->location) << plays << " player " << p;
+        EXPECT_EQ(trailOf(v.hv, who), std::vector<int>(want->loc_history, want->loc_history + TRAIL_SIZE))
+            << plays << " player " << p;
     }
+    if (whoAmI(v.hv) != PLAYER_VORLAC) {  // with all travel, exactly the driver's legal places
+        int count = -1;
+        LocationID *places = whereCanIgo(v.hv, &count, true, true, true);
+        EXPECT_EQ(taken(places, count), legalPlacesOf(driver.gv, whoAmI(v.hv))) << plays;
+    }
+}
+
+TEST(HunterView, AgreesWithTheDriverOnEveryField) {
+    for (const std::string &plays : pastPlaysTable) agrees(plays);
+}
+
+// What a hunter's program is given: the hunters' copy of random legal games, after every play.
+TEST(HunterView, AgreesWithTheDriverOverRandomGames) {
+    for (const std::string &plays : randomPrefixes(randomGames(4, 14))) {
+        agrees(plays);
+        agrees(huntersCopyOf(plays));
+    }
+}
+
+TEST(HunterView, SaysWhenTheGameIsOverAndWhoWon) {
+    const struct {
+        const char *plays;
+        GameOutcome outcome;
+    } cases[] = {
+        {"", GAME_GOES_ON},
+        {"HLOD... MLOD... TLOD...", GAME_GOES_ON},
+        {"HLOD... MLOD... TLOD... ELOD...", HUNTERS_WIN},
+    };
+    for (const auto &c : cases) {
+        View v(c.plays);
+        EXPECT_EQ(whoWon(v.hv), c.outcome) << c.plays;
+        EXPECT_EQ(isGameOver(v.hv), c.outcome != GAME_GOES_ON) << c.plays;
+        int count = -1;
+        free(whereCanIgo(v.hv, &count, true, true, true));
+        EXPECT_EQ(count == 0, c.outcome != GAME_GOES_ON) << "no place to go once it is over";
+    }
+    std::string scoreRunsOut;
+    for (int i = 0; i < 366; i++) scoreRunsOut += "HLO.... MPA.... TMA.... EBR.... VC?\n";
+    View v(scoreRunsOut.c_str());
+    EXPECT_EQ(whoWon(v.hv), FUGITIVE_WINS);
+    EXPECT_TRUE(isGameOver(v.hv));
 }
 
 TEST(HunterView, WhoAmIIsThePlayerToMove) {
@@ -81,20 +124,24 @@ TEST(HunterView, WhoAmIIsThePlayerToMove) {
     }
 }
 
-TEST(HunterView, ReachablePlacesAreTheCataloguesFromTheRealLocation) {
+TEST(HunterView, WhereCanIgoOffersTheLegalPlacesAmongTheCataloguesAnswer) {
     for (const std::string &plays : pastPlaysTable) {
         View v(plays.c_str());
+        Replayed driver(plays);
+        const PlayerID me = whoAmI(v.hv);
+        const int at = whereIs(v.hv, me);
+        const std::vector<int> legal = legalPlacesOf(driver.gv, me);
         for (int flags = 0; flags < 8; flags++) {
             const bool road = flags & 1, rail = flags & 2, sea = flags & 4;
-            const int me = whoAmI(v.hv);
-            const int at = whereIs(v.hv, whoAmI(v.hv));
             requests.clear();
             int count = -7;
             LocationID *mine = whereCanIgo(v.hv, &count, road, rail, sea);
             EXPECT_EQ(v.hv->player[me]->availableLoc, mine);
-            EXPECT_EQ(taken(mine, count), catalogueAnswer(366, v.hv->round, at, road, rail, sea)) << plays << flags;
-            ASSERT_EQ(requests.size(), 1u);
-            EXPECT_EQ(requests[0], (Request{v.hv->score, v.hv->round, at, road, rail, sea, &count}));
+            // The rules ask the catalogue too; the view's own request comes last.
+            ASSERT_FALSE(requests.empty());
+            EXPECT_EQ(requests.back(), (Request{v.hv->score, v.hv->round, at, road, rail, sea, &count}));
+            EXPECT_EQ(taken(mine, count), legalAmong(legal, catalogueAnswer(366, v.hv->round, at, road, rail, sea), at))
+                << plays << flags;
             for (int p = 0; p < NUM_PLAYERS; p++) {
                 const auto who = static_cast<PlayerID>(p);
                 LocationID *theirs = whereCanTheyGo(v.hv, &count, who, road, rail, sea);
@@ -109,6 +156,10 @@ TEST(HunterView, ReachablePlacesAreTheCataloguesFromTheRealLocation) {
     int count = 0;
     free(whereCanTheyGo(v.hv, &count, PLAYER_LORD_HALVERN, true, false, false));
     EXPECT_EQ(count, 3) << "Manchester, Plymouth and Swansea";
+    // The hospital is never offered, even next door; a hunter may stay where it is.
+    View next("HLOTTTD MPA.... TMA.... EZA.... VC?\nHZA.... MPA.... TMA....");
+    LocationID *places = whereCanIgo(next.hv, &count, true, false, false);
+    EXPECT_EQ(taken(places, count), (std::vector<int>{BUDAPEST, SARAJEVO, SZEGED, VIENNA, ZAGREB}));
 }
 
 TEST(HunterView, QueriesAnswerTheRecord) {

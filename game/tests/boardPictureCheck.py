@@ -20,7 +20,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 GAMES = [
     "",
     "HLO.... MPA.... TMATD.. EBR.... VCV HPL.... MBU.... TSRT... EVI.... VGA HEC....",
-    "HLOTTTT MPA.... TMA.... EBR.... VS? HLOTT.. MZZ.... TMA.... EBR.... VD1",
+    "HLOTTTT MPA.... TMA.... EBR.... VS? HLOTT.. MBU.... TMA.... EBR.... VD1",
     " ".join("HLO.... MPA.... TMA.... EBR.... V" + code for code in ["CV", "GA", "CN", "BS", "VR", "SO", "BE"]),
 ]
 # "Lord Halvern (H): health 9; location London (LO); trail ..."

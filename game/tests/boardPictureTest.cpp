@@ -99,15 +99,18 @@ TEST(BoardPicture, TrailStepsJoinTheirPlacesAsArcsPointingTheWayTaken) {
 }
 
 TEST(BoardPicture, PlayersWithoutAPlaceHaveNoRing) {
-    GameView gv = replayPlays("HJM.... MZZ.... TMA.... EBR.... VS?", nullptr);
+    GameView gv = replayPlays("HLOTTTD MPA.... TMA.... EBR.... VS?", nullptr);
     const std::string picture = pictureOf(gv);
     const auto found = circles(picture);
-    EXPECT_TRUE(found.count("player-H")) << "the hospital is a place";
-    EXPECT_FALSE(found.count("player-M")) << "a code nobody knows";
+    EXPECT_TRUE(found.count("player-H")) << "sent to the hospital, which is a place";
     EXPECT_FALSE(found.count("player-V")) << "an unknown sea";
-    EXPECT_NE(picture.find("Vorlac (V): health 38; location unknown sea (S?)"), std::string::npos);
-    EXPECT_NE(picture.find("Dr Merrow (M): health 9; location none"), std::string::npos);
-    EXPECT_NE(picture.find(">round 1; to move: Lord Halvern (H); score 366</text>"), std::string::npos);
+    EXPECT_NE(picture.find("Vorlac (V): health 28; location unknown sea (S?)"), std::string::npos);
+    EXPECT_NE(picture.find(">round 1; to move: Lord Halvern (H); score 359</text>"), std::string::npos);
+    disposeGame(gv);
+    gv = replayPlays("HLO....", nullptr);
+    const std::string early = pictureOf(gv);
+    EXPECT_FALSE(circles(early).count("player-M")) << "not moved yet";
+    EXPECT_NE(early.find("Dr Merrow (M): health 9; location none"), std::string::npos);
     disposeGame(gv);
 }
 

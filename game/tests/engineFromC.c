@@ -60,6 +60,28 @@ int main(void) {
     check(playerLetter(PLAYER_VORLAC) == 'V' && strcmp(playerName(PLAYER_DR_MERROW), "Dr Merrow") == 0, "players");
     disposeGame(played);
     check(replayPlays("MLO....", &error) == NULL && error.play == 1, "refused replay");
+
+    GameView ended = replayPlays("HLOD... MLOD... TLOD... ELOD...", NULL);
+    check(gameOutcome(ended) == HUNTERS_WIN && strcmp(outcomeLine(HUNTERS_WIN), "game over: the hunters win") == 0,
+          "the end");
+    disposeGame(ended);
+    GameView going = replayPlays("HLO.... MPA.... TMA.... EBR.... VGA.V..", NULL);
+    char codes[MAX_LEGAL_MOVES][3];
+    char play[8];
+    int moves = legalMoves(going, codes);
+    check(gameOutcome(going) == GAME_GOES_ON && moves == 5 && strcmp(codes[4], "SW") == 0, "legal moves");
+    check(completePlay(going, "LO", play) == 1 && strcmp(play, "HLO....") == 0 && !completePlay(going, "HI", play),
+          "whole plays");
+    LocationID real[TRAIL_SIZE];
+    int traps, vampires;
+    fugitiveRealTrail(going, real);
+    inPlayAt(going, GALATZ, &traps, &vampires);
+    check(real[0] == GALATZ && traps == 0 && vampires == 1, "the fugitive's trail and what it left");
+    disposeGame(going);
+    const char *full = "HLO.... MPA.... TMA.... EBR.... VGA.V..";
+    char copy[64];
+    check(huntersCopy(full, strlen(full), copy, &error) && strcmp(copy, "HLO.... MPA.... TMA.... EBR.... VC?....") == 0,
+          "the hunters' copy");
     GameView fresh = newGame();
     check(fresh->score == 366, "new game");
     disposeGame(fresh);

@@ -159,8 +159,8 @@ def check_usage(args):
         (["/nonexistent/player 1", evader], 1, "", r"pursuit-play: /nonexistent/player: No such file or directory\n"),
         ([str(args.players / "chasers"), "/nonexistent/fugitive"], 1, "",
          r"pursuit-play: /nonexistent/fugitive: No such file or directory\n"),
-        (["--help"], 0, r"Usage: pursuit-play \[OPTION\]\.\.\. HUNTERS FUGITIVE\n(.*\n)*", ""),
-        (["--version"], 0, r"pursuit-play \(dsuite\) \S+\n", ""),
+        (["--help"], 0, r"usage: pursuit-play \[-t SECONDS\] .* HUNTERS FUGITIVE\n(.*\n)*  --version .*\n", ""),
+        (["--version"], 0, r"pursuit-play \(dsuite\) \S+\n(.*\n)*", ""),
     ]
     for argv, status, out, err in cases:
         result = run([play, *argv], 60 * args.time_scale)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Places.h"
+#include "engine.h"
 #include "gameDriver.h"
 
 struct Request {
@@ -47,6 +48,20 @@ struct Replayed {
     Replayed(const Replayed &) = delete;
     Replayed &operator=(const Replayed &) = delete;
 };
+
+// The places the driver lets `player` go after plays, ascending, as if it were to move.
+std::vector<int> legalPlacesOf(GameView gv, PlayerID player);
+
+// What whereCanIgo answers for a player who may go to `legal` (ascending) and stands at `at`, when
+// the catalogue offers `offered` for the travel asked: the legal places among those offered, the
+// player's own place when it may stay, and all of them on a first move (at -1).
+std::vector<int> legalAmong(const std::vector<int> &legal, const std::vector<int> &offered, int at);
+
+// Some random legal games (randomGames.h), each cut after every play, ending with the whole game.
+std::vector<std::string> randomPrefixes(const std::vector<std::string> &games);
+
+// The hunters' copy of full plays.
+std::string huntersCopyOf(const std::string &plays);
 
 // Strings the driver refuses, one for each way a play can be malformed.
 extern const std::vector<std::string> malformedPlays;

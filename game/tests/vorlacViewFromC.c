@@ -7,17 +7,17 @@
 #include "VorlacView.h"
 
 int main(void) {
-    const char *plays = "HLO.... MPA.... TMA.... EBR.... VCV\n"
-                        "HPL.... MBU.... TSRT... EVI.... VGA\n"
+    const char *plays = "HLO.... MPA.... TMA.... EBR.... VCV.V..\n"
+                        "HPL.... MBU.... TSR.... EVI.... VGAT...\n"
                         "HEC....";
     VorlacView dv = newVorlacView(plays, NULL);
     LocationID start, end, trail[TRAIL_SIZE];
     int traps = -1, vamps = -1, count = -1;
     lastMove(dv, PLAYER_VORLAC, &start, &end);
-    whatsThere(dv, SARAGOSSA, &traps, &vamps);
+    whatsThere(dv, GALATZ, &traps, &vamps);
     giveMeTheTrail(dv, PLAYER_VORLAC, trail);
-    int ok = giveMeTheRound(dv) == 2 && giveMeTheScore(dv) == 366 && howHealthyIs(dv, PLAYER_VORLAC) == 40 &&
-             howHealthyIs(dv, PLAYER_VAN_TORREK) == 7 && whereIs(dv, PLAYER_LORD_HALVERN) == ENGLISH_CHANNEL &&
+    int ok = giveMeTheRound(dv) == 2 && giveMeTheScore(dv) == 364 && howHealthyIs(dv, PLAYER_VORLAC) == 50 &&
+             howHealthyIs(dv, PLAYER_VAN_TORREK) == 9 && !isGameOver(dv) && whoWon(dv) == GAME_GOES_ON && whereIs(dv, PLAYER_LORD_HALVERN) == ENGLISH_CHANNEL &&
              start == CASTLE_VORLAC && end == GALATZ && traps == 1 && vamps == 0 && trail[0] == GALATZ &&
              trail[1] == CASTLE_VORLAC && strcmp(giveMeTheMessage(dv, 0), "") == 0;
 

@@ -3,7 +3,11 @@ import atexit
 import os
 import random
 import shutil
+import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from infoOptions import info_option_cases  # noqa: E402
 
 PROG = "url-cat"
 
@@ -52,4 +56,6 @@ CASES = [
     {"name": "time limit missing", "args": ["-s"], "stderr": USAGE, "status": 1},
     {"name": "time limit not a number", "args": ["-c", "5s", lines], "stderr": USAGE, "status": 1},
     {"name": "negative time limit", "args": ["-s", "-1", lines], "stderr": USAGE, "status": 1},
-]
+    {"name": "after --, --help is a name", "args": ["--", "--help"],
+     "stderr": "url-cat: --help: No such file or directory\n", "status": 1},
+] + info_option_cases(PROG, USAGE, ["-b", lines])
