@@ -99,7 +99,10 @@ Seen replay(std::string_view plays) {
 
 std::string jsonList(const std::vector<std::string> &texts) {
     std::string out = "[";
-    for (size_t i = 0; i < texts.size(); i++) out += (i > 0 ? "," : "") + jsonString(texts[i]);
+    for (size_t i = 0; i < texts.size(); i++) {
+        if (i > 0) out += ',';
+        out += jsonString(texts[i]);
+    }
     return out + ']';
 }
 
@@ -295,7 +298,8 @@ bool write(FILE *out, std::string_view plays, const std::vector<std::string> &me
         names.emplace_back(playerName(static_cast<PlayerID>(p)));
         letters.emplace_back(1, playerLetter(static_cast<PlayerID>(p)));
         colours.emplace_back(boardpicture::playerColour(p));
-        rings += (p > 0 ? "," : "") + std::to_string(boardpicture::ringSize(p));
+        if (p > 0) rings += ',';
+        rings += std::to_string(boardpicture::ringSize(p));
     }
     rings += ']';
     GameView last = replayPlaysObserved(plays.data(), plays.size(), nullptr, nullptr, nullptr);
