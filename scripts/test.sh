@@ -6,7 +6,7 @@
 #   4. each fuzz target briefly on its corpus (build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh --m32 chromium  # chromium: the replay page is tested in a real browser
+scripts/deps.sh --m32
 jobs=$(nproc)
 
 echo "== Release build =="
