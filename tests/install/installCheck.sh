@@ -87,7 +87,7 @@ checkViews pkg-config "$work/hunter-app" "$work/fugitive-app"
 examples=$(find "$prefix" -type d -path '*/examples/players' | head -n 1)
 [ -n "$examples" ] || { echo "the sample players are not installed"; exit 1; }
 cp -r "$examples" "$work/players"
-make -s -C "$work/players" >/dev/null
+make -s -C "$work/players" PKG_CONFIG="${pkgconfig[*]}" >/dev/null
 game=$("$prefix/bin/pursuit-play" "$work/players/random-hunters 1" "$work/players/random-fugitive 2")
 case $game in
   *$'\ngame over: '*) echo "pkg-config: the sample players build and play a game" ;;
