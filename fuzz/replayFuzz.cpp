@@ -2,7 +2,9 @@
 // and replayPlays runs on the same text so that the state it builds can be checked: the round and
 // the player to move follow from the number of plays, every location is a place, a move value or
 // -1, and the place catalogue answers Connections for each of them. A refused text must come with
-// a description of the play that was refused.
+// a description of the play that was refused. On an accepted game the rules' own calls must agree
+// with the replay: moves are left exactly while the game goes on, a legal move completes into a
+// play the replay then accepts, and the hunters' copy replays to the same score, health and end.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +78,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzzing::check(knownValue(player->location), "a player stands at an unknown value");
         checkConnections(player->location);
         for (int entry : player->loc_history) fuzzing::check(knownValue(entry), "a trail holds an unknown value");
+    }
+
+    char codes[MAX_LEGAL_MOVES][3];
+    const int moves = legalMoves(gv, codes);
+    fuzzing::check((moves > 0) == (gameOutcome(gv) == GAME_GOES_ON), "legal moves do not fit the end");
+    for (int pick : {0, moves - 1}) {
+        char play[8];
+        if (moves == 0) break;
+        fuzzing::check(completePlay(gv, codes[pick], play) == 1, "a legal move does not complete");
+        const std::string longer = text + " " + play;
+        GameView next = replayPlays(longer.c_str(), nullptr);
+        fuzzing::check(next != nullptr, "the replay refuses a completed legal move");
+        if (next != nullptr) disposeGame(next);
+    }
+
+    std::string copy(text.size() + 1, '\0');
+    fuzzing::check(huntersCopy(text.data(), text.size(), copy.data(), nullptr) == 1, "no hunters' copy of a game");
+    GameView seen = replayPlays(copy.c_str(), nullptr);
+    fuzzing::check(seen != nullptr, "the replay refuses the hunters' copy");
+    if (seen != nullptr) {
+        fuzzing::check(seen->score == gv->score && gameOutcome(seen) == gameOutcome(gv), "the copy changes the score");
+        for (int p = 0; p < NUM_PLAYERS; p++)
+            fuzzing::check(seen->players[p]->health == gv->players[p]->health, "the copy changes a health");
+        disposeGame(seen);
     }
     disposeGame(gv);
     return 0;

@@ -346,7 +346,8 @@ bool run(Game &game, const char *pastPlays, std::size_t length, ReplayError *err
     });
 }
 
-// Calls add(value) for each legal move of the player to move, in the order legalMoves lists them.
+// Calls add(value) for each legal move of `player`, as if it were to move, in the order legalMoves
+// lists them.
 template <class Add>
 void eachLegalMove(const Game &game, int player, Add add) {
     const struct gameView &view = game.view;

@@ -34,7 +34,8 @@
  * Ownership: replayPlays returns a new game state that the caller releases with disposeGame.
  * The GameView it returns points at the public record, which sits at the start of a larger
  * record of the driver's own (the fugitive's real places, traps and vampires in play, the outcome):
- * only newGame and replayPlays make one, and only disposeGame frees one.
+ * only newGame and replayPlays make one, only disposeGame frees one, and the rules' calls below
+ * (gameOutcome to inPlayAt) take no other.
  * Usable from C and C++. */
 #ifndef GAMEDRIVER_H
 #define GAMEDRIVER_H
@@ -112,10 +113,11 @@ const char *outcomeLine(GameOutcome outcome);
  * Places compare as the fugitive really was there: a hide or double back stands for its place. */
 int legalMoves(GameView gv, char (*codes)[3]);
 
-/* The whole play the player to move makes by moving to `code` (two characters): its letter, the
- * code, and the four-character field the rules write (encounters for a hunter; what the fugitive
- * leaves and what leaves its trail). Writes 7 characters and a NUL into play; returns 1, or 0 when
- * the move is not legal (play left untouched). gv is not changed. */
+/* The whole play the player to move makes by moving to `code` (only its first two characters are
+ * read, so "LO\n" will do; a NUL among them matches no move): its letter, the code, and the
+ * four-character field the rules write (encounters for a hunter; what the fugitive leaves and what
+ * leaves its trail). Writes 7 characters and a NUL into play; returns 1, or 0 when the move is not
+ * legal (play left untouched). gv is not changed. */
 int completePlay(GameView gv, const char *code, char *play);
 
 /* The hunters' copy of full plays: same length, each play in its place, the fugitive's hidden
