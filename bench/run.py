@@ -23,10 +23,16 @@ gives the median over paired runs (program, then peer) of the CPU time (user + s
 thrown away) of each and of their ratio, and the peak memory (GNU time) against its goal of
 32 MiB; the file:// rows are also held to 3 times cat's CPU time. The HTTP rows have no peer.
 
+The referee's row plays a whole game between two players that answer at once (the random sample
+players, fixed seeds) and gives pursuit-play's wall time per turn against the time to start and
+wait for the same player programs alone, with the same inputs (captured in a first game), one after
+the other (bench-start-alone); both in the same run, alternating.
+
 Exits 1 if a goal is missed or outputs differ.
 
 Usage: bench/run.py [--bin build/bin] [--reference build/bench/bench-reference] [--runs 5]
-                    [--only NAME] [--table tools|limit|large|all] [--sizes 1000000,10000000]
+                    [--only NAME] [--table tools|limit|large|referee|all] [--sizes 1000000,10000000]
+                    [--players build/players] [--start-alone build/bench/bench-start-alone]
 """
 import argparse
 import hashlib
@@ -310,6 +316,58 @@ def output_size(cmd):
     return size
 
 
+# The referee at most this many times slower per turn than starting its players alone.
+REFEREE_GOAL = 3.0
+REFEREE_PLAYERS = (["random-hunters", "1"], ["random-fugitive", "2"])
+# A player wrapped so that each turn's input is kept, numbered in order, in the folder given first.
+CAPTURE = """#!/bin/sh
+folder=$1
+shift
+tee "$folder/$(printf %06d "$(ls "$folder" | wc -l)")" | exec "$@"
+"""
+
+
+def referee_row(opts, folder):
+    if opts.only not in "pursuit-play":
+        return False
+    header = f"{'program':<20} {'peer':<28} {'per turn':>9} {'peer':>9} {'ratio':>6} {'goal':>6} {'turns':>6}  ok"
+    print(header)
+    print("-" * len(header))
+    referee = os.path.join(opts.bin, "pursuit-play")
+    players = [[os.path.join(opts.players, p[0])] + p[1:] for p in REFEREE_PLAYERS]
+    capture = os.path.join(folder, "capture.sh")
+    with open(capture, "w") as f:
+        f.write(CAPTURE)
+    os.chmod(capture, 0o755)
+    lists = []
+    for side in ("hunters", "fugitive"):
+        os.mkdir(os.path.join(folder, side))
+    wrapped = [" ".join([capture, os.path.join(folder, side)] + player)
+               for side, player in zip(("hunters", "fugitive"), players)]
+    captured = subprocess.run([referee, *wrapped], capture_output=True, check=True).stdout
+    for side in ("hunters", "fugitive"):
+        inputs = sorted(os.listdir(os.path.join(folder, side)))
+        lists.append(os.path.join(folder, side + ".list"))
+        with open(lists[-1], "w") as f:
+            f.write("".join(os.path.join(folder, side, name) + "\n" for name in inputs))
+    turns = len(captured.split(b"\n")[0].split())
+    best = best_alone = float("inf")
+    same = True
+    for _ in range(opts.runs):
+        start = time.perf_counter()
+        game = subprocess.run([referee, *(" ".join(p) for p in players)], capture_output=True, check=True).stdout
+        best = min(best, time.perf_counter() - start)
+        same = same and game == captured
+        alone = sum(float(subprocess.run([opts.start_alone, names, *player], capture_output=True, check=True,
+                                         text=True).stdout) for names, player in zip(lists, players))
+        best_alone = min(best_alone, alone)
+    ratio = best / best_alone
+    ok = same and ratio <= REFEREE_GOAL
+    print(f"{'pursuit-play':<20} {'players started alone':<28} {1000 * best / turns:7.2f}ms {1000 * best_alone / turns:7.2f}ms "
+          f"{ratio:6.2f} {REFEREE_GOAL:6.2f} {turns:6}  " + ("yes" if ok else ("GAMES DIFFER" if not same else "NO")))
+    return not ok
+
+
 def main():
     here = os.path.dirname(__file__)
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -317,13 +375,16 @@ def main():
     parser.add_argument("--reference", default=os.path.join(here, "..", "build", "bench", "bench-reference"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--only", default="")
-    parser.add_argument("--table", choices=["tools", "limit", "large", "all"], default="all")
+    parser.add_argument("--table", choices=["tools", "limit", "large", "referee", "all"], default="all")
+    parser.add_argument("--players", default=os.path.join(here, "..", "build", "players"))
+    parser.add_argument("--start-alone", default=os.path.join(here, "..", "build", "bench", "bench-start-alone"))
     parser.add_argument("--sizes", default="1000000,10000000")
     opts = parser.parse_args()
 
     failed = False
     with tempfile.TemporaryDirectory() as folder:
-        tables = [("tools", tools_table), ("limit", limit_table), ("large", large_table)]
+        tables = [("tools", tools_table), ("limit", limit_table), ("large", large_table),
+                  ("referee", referee_row)]
         for i, (table, run) in enumerate(t for t in tables if opts.table in (t[0], "all")):
             if i > 0:
                 print()

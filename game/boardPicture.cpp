@@ -4,12 +4,16 @@
 #include <errno.h>
 #include <stdlib.h>
 
+#include <string.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Places.h"
 #include "gameDriver.h"
-#include "programEnd.h"
+#include "outputFile.h"
 
 namespace boardpicture {
 
@@ -23,6 +27,10 @@ const double eastScale = std::cos(46.5 * M_PI / 180);
 constexpr double margin = 20;
 constexpr double mapTop = 50;  // under the caption
 constexpr double legendLine = 20;
+// Rings of different sizes, so that players on one place all show; no label comes into the zone
+// that the largest ring (and its stroke) covers around any place.
+constexpr double ringRadius(int player) { return 5 + 2 * player; }
+constexpr double ringZone = ringRadius(NUM_PLAYERS - 1) + 2;
 
 const double mapWidth = (east - west) * unitsPerDegree * eastScale;
 constexpr double mapHeight = (north - south) * unitsPerDegree;
@@ -92,27 +100,122 @@ void drawLinks(FILE *out, GameView gv) {
     }
 }
 
+// Label layout. Each label's box is known exactly: its text is stretched to the width given
+// (textLength), so any renderer draws it there. A label may stand at one of several spots around its
+// place's dot, farther out if need be, but never over another label, nor within any place's ring
+// zone (where a player's ring may be drawn), nor outside the map.
+constexpr double fontSize = 11;
+constexpr double charWidth = 6.3;    // room per character at fontSize, wide enough for sans-serif
+constexpr double ascent = 9, descent = 3;  // the box above and below the baseline
+
+struct Box {
+    double left, top, right, bottom;
+    bool overlaps(const Box &o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+bool boxMeetsCircle(const Box &b, Point c, double r) {
+    const double dx = std::max({b.left - c.x, 0.0, c.x - b.right});
+    const double dy = std::max({b.top - c.y, 0.0, c.y - b.bottom});
+    return dx * dx + dy * dy < r * r;
+}
+
+struct Label {
+    double x, y, width;  // baseline start and text length
+    Box box() const { return {x - 1, y - ascent - 1, x + width + 1, y + descent + 1}; }
+};
+
+std::vector<Label> layOutLabels() {
+    const double width = 2 * margin + mapWidth;
+    constexpr int count = MAX_PLACE - MIN_PLACE + 1;
+    std::vector<Label> labels(count);
+    std::vector<bool> placed(count, false);
+    // Crowded places first: the more places near a dot, the fewer spots its label has.
+    std::vector<int> order(count);
+    std::vector<int> crowd(count, 0);
+    for (int a = 0; a < count; a++) {
+        order[a] = a;
+        for (int b = 0; b < count; b++) {
+            const Point p = placePoint(static_cast<LocationID>(a)), q = placePoint(static_cast<LocationID>(b));
+            if (a != b && std::hypot(p.x - q.x, p.y - q.y) < 80) crowd[a]++;
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [&crowd](int a, int b) { return crowd[a] > crowd[b]; });
+    for (const int id : order) {
+        const auto place = static_cast<LocationID>(id);
+        const Point c = placePoint(place);
+        const double w = charWidth * static_cast<double>(strlen(locationName(place)));
+        // Right, left, above, below and the four corners, at growing distances.
+        const double dx[] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[] = {0, 0, -1, 1, -1, -1, 1, 1};
+        Label best{};
+        bool found = false;
+        for (double d = ringZone + 1; d <= ringZone + 40 && !found; d += 6) {
+            for (int k = 0; k < 8 && !found; k++) {
+                const double along = dx[k] != 0 && dy[k] != 0 ? 0.7 * d : d;
+                const double left = dx[k] > 0 ? c.x + along : dx[k] < 0 ? c.x - along - w : c.x - w / 2;
+                const double top = dy[k] < 0   ? c.y - along - (ascent + descent)
+                                   : dy[k] > 0 ? c.y + along
+                                               : c.y - (ascent + descent) / 2;
+                const Label label{left, top + ascent, w};
+                const Box box = label.box();
+                if (box.left < 2 || box.right > width - 2 || box.top < mapTop - 10 || box.bottom > mapTop + mapHeight + 10)
+                    continue;
+                bool clear = true;
+                for (int other = 0; other < count && clear; other++) {
+                    clear = !boxMeetsCircle(box, placePoint(static_cast<LocationID>(other)), ringZone);
+                    if (clear && placed[other]) clear = !box.overlaps(labels[other].box());
+                }
+                if (clear) {
+                    best = label;
+                    found = true;
+                }
+            }
+        }
+        if (!found) best = {c.x + ringZone + 1, c.y + (ascent - descent) / 2, w};  // too crowded: the first spot  // the map is too crowded
+        labels[id] = best;
+        placed[id] = true;
+    }
+    return labels;
+}
+
 void drawPlaces(FILE *out) {
-    fputs("<g id=\"places\" font-size=\"11\">\n", out);
+    static const std::vector<Label> labels = layOutLabels();
+    fprintf(out, "<g id=\"places\" font-size=\"%g\">\n", fontSize);
     for (int id = MIN_PLACE; id <= MAX_PLACE; id++) {
         const auto place = static_cast<LocationID>(id);
         const Point p = placePoint(place);
+        const Label &label = labels[id - MIN_PLACE];
         const std::string name = escaped(locationName(place));
-        if (idToType(place) == SEA) {
-            fprintf(out, "<circle id=\"place-%s\" cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"#a9cbe8\" stroke=\"#2f6db5\"/>\n",
-                    idToAbbrev(place), p.x, p.y);
-            fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" font-style=\"italic\" fill=\"#2f6db5\">%s</text>\n",
-                    p.x, p.y + 16, name.c_str());
-        } else {
-            fprintf(out, "<circle id=\"place-%s\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"#ffffff\" stroke=\"#333333\"/>\n",
-                    idToAbbrev(place), p.x, p.y);
-            fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" fill=\"#333333\">%s</text>\n", p.x + 5, p.y - 4, name.c_str());
-        }
+        const bool sea = idToType(place) == SEA;
+        fprintf(out, "<circle id=\"place-%s\" cx=\"%.1f\" cy=\"%.1f\" r=\"%s\" fill=\"%s\" stroke=\"%s\"/>\n",
+                idToAbbrev(place), p.x, p.y, sea ? "5" : "3.5", sea ? "#a9cbe8" : "#ffffff", sea ? "#2f6db5" : "#333333");
+        fprintf(out,
+                "<text class=\"label\" x=\"%.1f\" y=\"%.1f\" textLength=\"%.1f\" lengthAdjust=\"spacingAndGlyphs\" "
+                "fill=\"%s\"%s>%s</text>\n",
+                label.x, label.y, label.width, sea ? "#2f6db5" : "#333333", sea ? " font-style=\"italic\"" : "",
+                name.c_str());
     }
     fputs("</g>\n", out);
 }
 
-// Each player's trail, newest segment boldest, then its ring; the fugitive drawn last, on top.
+// A trail segment from an older place to a newer one: an arc, bowed to its left, so that no
+// trail looks like the straight roads, rail and sea lanes, with an arrowhead at its middle
+// pointing the way the player went.
+void drawTrailStep(FILE *out, Point a, Point b, const char *colour, double opacity) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    const double nx = dy / length, ny = -dx / length;  // the left normal
+    const double bow = std::min(0.25 * length, 30.0);
+    const Point control{(a.x + b.x) / 2 + nx * bow, (a.y + b.y) / 2 + ny * bow};
+    // The arc's middle, and its direction there, which is the chord's.
+    const Point mid{(a.x + b.x) / 4 + control.x / 2, (a.y + b.y) / 4 + control.y / 2};
+    const double ux = dx / length, uy = dy / length;
+    fprintf(out, "<path d=\"M%.1f %.1fQ%.1f %.1f %.1f %.1f\" stroke=\"%s\" stroke-opacity=\"%.2f\"/>\n", a.x, a.y,
+            control.x, control.y, b.x, b.y, colour, opacity);
+    fprintf(out, "<path class=\"arrow\" d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fz\" fill=\"%s\" fill-opacity=\"%.2f\"/>\n",
+            mid.x + 6 * ux, mid.y + 6 * uy, mid.x - 5 * ux + 5 * nx, mid.y - 5 * uy + 5 * ny, mid.x - 5 * ux - 5 * nx,
+            mid.y - 5 * uy - 5 * ny, colour, opacity);
+}
+
+// Each player's trail, newest step boldest, then its ring; the fugitive drawn last, on top.
 void drawPlayers(FILE *out, GameView gv) {
     fputs("<g id=\"trails\" fill=\"none\" stroke-width=\"3\" stroke-linecap=\"round\">\n", out);
     for (int p = 0; p < NUM_PLAYERS; p++) {
@@ -120,19 +223,16 @@ void drawPlayers(FILE *out, GameView gv) {
         for (int i = 0; i + 1 < TRAIL_SIZE; i++) {
             const auto to = static_cast<LocationID>(trail[i]), from = static_cast<LocationID>(trail[i + 1]);
             if (!drawable(to) || !drawable(from) || to == from) continue;
-            const Point a = placePoint(from), b = placePoint(to);
-            fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-opacity=\"%.2f\"/>\n",
-                    a.x, a.y, b.x, b.y, playerColours[p], 0.85 - 0.15 * i);
+            drawTrailStep(out, placePoint(from), placePoint(to), playerColours[p], 0.85 - 0.15 * i);
         }
     }
-    fputs("</g>\n<g id=\"players\" fill=\"none\" stroke-width=\"2.5\">\n", out);
+    fputs("</g>\n<g id=\"players\" fill=\"none\" stroke-width=\"2\">\n", out);
     for (int p = 0; p < NUM_PLAYERS; p++) {
         const auto at = static_cast<LocationID>(gv->players[p]->location);
         if (!drawable(at)) continue;
         const Point c = placePoint(at);
-        // Rings of different sizes, so that players on one place all show.
-        fprintf(out, "<circle id=\"player-%c\" cx=\"%.1f\" cy=\"%.1f\" r=\"%d\" stroke=\"%s\"/>\n",
-                playerLetter(static_cast<PlayerID>(p)), c.x, c.y, 7 + 3 * p, playerColours[p]);
+        fprintf(out, "<circle id=\"player-%c\" cx=\"%.1f\" cy=\"%.1f\" r=\"%g\" stroke=\"%s\"/>\n",
+                playerLetter(static_cast<PlayerID>(p)), c.x, c.y, ringRadius(p), playerColours[p]);
     }
     fputs("</g>\n", out);
 }
@@ -165,6 +265,27 @@ Point placePoint(LocationID place) {
     return {margin + (longitude - west) * unitsPerDegree * eastScale, mapTop + (north - latitude) * unitsPerDegree};
 }
 
+bool drawMap(FILE *out) {
+    const double width = 2 * margin + mapWidth, height = mapTop + mapHeight + 20;
+    fprintf(out,
+            "<svg id=\"board\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 %.0f %.0f %.0f\" "
+            "font-family=\"sans-serif\">\n",
+            mapTop - 20, width, height - mapTop + 20);
+    fprintf(out, "<rect y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"#f3eedf\"/>\n", mapTop - 20, width, height);
+    GameView start = newGame();
+    drawLinks(out, start);
+    disposeGame(start);
+    drawPlaces(out);
+    fputs("<g id=\"trails\" fill=\"none\" stroke-width=\"3\" stroke-linecap=\"round\"></g>\n"
+          "<g id=\"players\" fill=\"none\" stroke-width=\"2\"></g>\n</svg>\n",
+          out);
+    return ferror(out) == 0;
+}
+
+const char *playerColour(int player) { return playerColours[player]; }
+
+double ringSize(int player) { return ringRadius(player); }
+
 bool draw(FILE *out, GameView gv) {
     const double width = 2 * margin + mapWidth;
     const double legendTop = mapTop + mapHeight + 30;
@@ -189,20 +310,7 @@ bool draw(FILE *out, GameView gv) {
 }
 
 bool writeFile(const char *path, GameView gv) {
-    FILE *out = fopen(path, "w");
-    if (out == nullptr) {
-        reportFailure(path, errno);
-        return false;
-    }
-    errno = 0;
-    bool written = draw(out, gv) && fflush(out) == 0;
-    int reason = errno;
-    if (fclose(out) != 0 && written) {
-        written = false;
-        reason = errno;
-    }
-    if (!written) reportFailure(path, reason != 0 ? reason : EIO);
-    return written;
+    return outputfile::write(path, [gv](FILE *out) { return draw(out, gv); });
 }
 
 }  // namespace boardpicture

@@ -26,6 +26,15 @@ Point placePoint(LocationID place);
 // Writes the picture of the game state to out; false when a write failed (errno tells why).
 bool draw(FILE *out, GameView gv);
 
+// The map alone, as an <svg> element (id "board") to stand inside a web page: the links and the
+// places with their labels, and the empty groups "trails" and "players" that the page fills as
+// the boardPicture draws them. False when a write failed.
+bool drawMap(FILE *out);
+
+// A player's colour ("#rrggbb") and the radius of its ring, by PlayerID.
+const char *playerColour(int player);
+double ringSize(int player);
+
 // Writes the picture to the file at path (created or emptied). On failure it reports
 // "PROG: PATH: REASON" on standard error and returns false.
 bool writeFile(const char *path, GameView gv);

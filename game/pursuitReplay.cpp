@@ -1,11 +1,14 @@
 // pursuit-replay: replays past plays and prints the game state they lead to.
 //
-// Usage: pursuit-replay [--svg FILE] [PLAYS...]   (without plays they are read from standard input)
+// Usage: pursuit-replay [--svg FILE] [--html FILE] [--messages FILE] [PLAYS...]
+// (without plays they are read from standard input)
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "Places.h"
 #include "boardPicture.h"
@@ -13,16 +16,20 @@
 #include "gameDriver.h"
 #include "programEnd.h"
 #include "programInfo.h"
+#include "replayPage.h"
 
 namespace {
 
 constexpr char program[] = "pursuit-replay";
 constexpr char help[] =
-    "usage: pursuit-replay [--svg FILE] [PLAYS...]\n"
+    "usage: pursuit-replay [--svg FILE] [--html FILE] [--messages FILE] [PLAYS...]\n"
     "Replays the plays of a pursuit game (the arguments, or else standard input) and prints the\n"
     "state they lead to.\n"
     "\n"
-    "  --svg FILE  also draw the board after the plays into FILE, an SVG picture\n";
+    "  --svg FILE  also draw the board after the plays into FILE, an SVG picture\n"
+    "  --html FILE also write the game into FILE, a web page to replay it play by play\n"
+    "  --messages FILE\n"
+    "              the players' messages for the page, one line per play\n";
 
 std::string readAll(FILE *in) {
     std::string text;
@@ -32,17 +39,55 @@ std::string readAll(FILE *in) {
     return text;
 }
 
-// The file named by "--svg FILE" in front of the plays, taken off the arguments; NULL without it.
-const char *takePictureOption(int &argc, char **&argv) {
-    if (argc < 2 || strcmp(argv[1], "--svg") != 0) return nullptr;
-    if (argc < 3) {
-        fprintf(stderr, "%s: --svg needs a file name\n", program);
+struct Options {
+    const char *svg = nullptr, *html = nullptr, *messages = nullptr;
+};
+
+// The options in front of the plays ("--svg FILE", "--html FILE", "--messages FILE"), taken off the
+// arguments.
+Options takeOptions(int &argc, char **&argv) {
+    Options options;
+    while (argc >= 2) {
+        const char **slot = strcmp(argv[1], "--svg") == 0        ? &options.svg
+                            : strcmp(argv[1], "--html") == 0     ? &options.html
+                            : strcmp(argv[1], "--messages") == 0 ? &options.messages
+                                                                 : nullptr;
+        if (slot == nullptr) break;
+        if (argc < 3) {
+            fprintf(stderr, "%s: %s needs a file name\n", program, argv[1]);
+            exit(1);
+        }
+        *slot = argv[2];
+        argc -= 2;
+        argv += 2;  // argv[0] is now the file name, which gatherPlays does not read
+    }
+    return options;
+}
+
+// The messages file: one message per line (per play), the last line's newline optional.
+std::vector<std::string> readMessages(const char *path) {
+    FILE *in = fopen(path, "r");
+    if (in == nullptr) {
+        reportFailure(path, errno);
         exit(1);
     }
-    const char *path = argv[2];
-    argc -= 2;
-    argv += 2;  // argv[0] is now the file name, which gatherPlays does not read
-    return path;
+    const std::string text = readAll(in);
+    const bool failed = ferror(in) != 0;
+    const int reason = errno;
+    fclose(in);
+    if (failed) {
+        reportFailure(path, reason);
+        exit(1);
+    }
+    std::vector<std::string> messages;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        messages.emplace_back(text, at, end - at);
+        at = end + 1;
+    }
+    return messages;
 }
 
 // The plays: the arguments joined by single blanks, or all of standard input.
@@ -109,7 +154,9 @@ void printState(GameView gv) {
 
 int pursuitReplayMain(int argc, char **argv) {
     if (answerInfoOption(argc, argv, program, help)) return 0;
-    const char *picture = takePictureOption(argc, argv);
+    const Options options = takeOptions(argc, argv);
+    const std::vector<std::string> messages =
+        options.messages != nullptr ? readMessages(options.messages) : std::vector<std::string>{};
     const std::string plays = gatherPlays(argc, argv);
     checkInput(stdin);
     ReplayError error;
@@ -120,7 +167,8 @@ int pursuitReplayMain(int argc, char **argv) {
         return 1;
     }
     printState(gv);
-    const bool drawn = picture == nullptr || boardpicture::writeFile(picture, gv);
+    bool written = options.svg == nullptr || boardpicture::writeFile(options.svg, gv);
+    if (options.html != nullptr) written = replaypage::writeFile(options.html, plays, messages) && written;
     disposeGame(gv);
-    return drawn ? 0 : 1;
+    return written ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -59,6 +60,42 @@ TEST(BoardPicture, EachPlayerStandsAtItsPlacesPosition) {
         EXPECT_EQ(dot.y, found.at(id).y);
     }
     disposeGame(gv);
+}
+
+// Each step of a trail joins the player's older place to its newer one as an arc off the straight
+// line (no trail looks like a road), with an arrowhead whose tip points at the newer place.
+TEST(BoardPicture, TrailStepsJoinTheirPlacesAsArcsPointingTheWayTaken) {
+    GameView gv = replayPlays("HLO.... MPA.... TMA.... EBR.... VCV HPL.... MPA.... TMA.... EBR.... VGA", nullptr);
+    ASSERT_NE(gv, nullptr);
+    const std::string picture = pictureOf(gv);
+    disposeGame(gv);
+    static const std::regex step(
+        R"re(<path d="M([-0-9.]+) ([-0-9.]+)Q([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)" stroke="([^"]+)"[^>]*/>\s*)re"
+        R"re(<path class="arrow" d="M([-0-9.]+) ([-0-9.]+)L([-0-9.]+) ([-0-9.]+)L([-0-9.]+) ([-0-9.]+)z")re");
+    std::map<std::string, std::pair<LocationID, LocationID>> want = {{"#d62728", {LONDON, PLYMOUTH}},
+                                                                     {"#111111", {CASTLE_VORLAC, GALATZ}}};
+    int seen = 0;
+    for (auto it = std::sregex_iterator(picture.begin(), picture.end(), step); it != std::sregex_iterator(); ++it) {
+        const auto &m = *it;
+        auto v = [&m](int i) { return std::stod(m[i]); };
+        ASSERT_TRUE(want.count(m[7])) << "a trail in " << m[7];
+        const auto [from, to] = want.at(m[7]);
+        seen++;
+        const boardpicture::Point a = boardpicture::placePoint(from), b = boardpicture::placePoint(to);
+        EXPECT_NEAR(v(1), a.x, 0.051);
+        EXPECT_NEAR(v(2), a.y, 0.051);
+        EXPECT_NEAR(v(5), b.x, 0.051);
+        EXPECT_NEAR(v(6), b.y, 0.051);
+        // The control point lies well off the chord.
+        const double chord = std::hypot(b.x - a.x, b.y - a.y);
+        const double off = std::abs((b.x - a.x) * (v(4) - a.y) - (b.y - a.y) * (v(3) - a.x)) / chord;
+        EXPECT_GT(off, 0.1 * chord);
+        // The tip is nearer the newer place than the base's corners are.
+        const double tip = std::hypot(v(8) - b.x, v(9) - b.y);
+        EXPECT_LT(tip, std::hypot(v(10) - b.x, v(11) - b.y));
+        EXPECT_LT(tip, std::hypot(v(12) - b.x, v(13) - b.y));
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 TEST(BoardPicture, PlayersWithoutAPlaceHaveNoRing) {

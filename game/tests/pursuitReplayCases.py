@@ -127,4 +127,4 @@ CASES = [
          stderr="pursuit-replay: /no/such/folder/board.svg: No such file or directory\n", status=1),
     dict(name="picture onto a full device", args=["--svg", "/dev/full", ROUND], stdout=AFTER_ROUND,
          stderr="pursuit-replay: /dev/full: No space left on device\n", status=1),
-] + info_option_cases(PROG, "usage: pursuit-replay [--svg FILE] [PLAYS...]\n", ["--svg", "/dev/null", ROUND])
+] + info_option_cases(PROG, "usage: pursuit-replay [--svg FILE] [--html FILE] [--messages FILE] [PLAYS...]\n", ["--svg", "/dev/null", ROUND])

@@ -40,6 +40,8 @@ PROGRAMS = [
     (["make-words", "20"], "", False),
     (["matrix-tool", "mul", os.path.join(MATRICES, "A.txt"), os.path.join(MATRICES, "B.txt")], "", False),
     (["pursuit-replay"], "HLO.... MPA.... TRO.... EMA.... VS?", True),
+    # Players that never answer: the referee plays every move in their stead.
+    (["pursuit-play", "true", "true"], "", False),
     (["url-cat", "file://" + os.path.abspath(os.path.join(MATRICES, "A.txt"))], "", False),
 ]
 

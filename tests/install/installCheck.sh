@@ -82,6 +82,18 @@ for view in hunter fugitive; do
 done
 checkViews pkg-config "$work/hunter-app" "$work/fugitive-app"
 
+# The sample players, built from the installed examples by their Makefile (pkg-config alone), play
+# a game under the installed referee.
+examples=$(find "$prefix" -type d -path '*/examples/players' | head -n 1)
+[ -n "$examples" ] || { echo "the sample players are not installed"; exit 1; }
+cp -r "$examples" "$work/players"
+make -s -C "$work/players" PKG_CONFIG="${pkgconfig[*]}" >/dev/null
+game=$("$prefix/bin/pursuit-play" "$work/players/random-hunters 1" "$work/players/random-fugitive 2")
+case $game in
+  *$'\ngame over: '*) echo "pkg-config: the sample players build and play a game" ;;
+  *) echo "the sample players' game printed: ${game:0:200}"; exit 1 ;;
+esac
+
 ((readme)) || exit 0
 # The README's lines, as a reader copies them: the shell block that runs pkg-config, and the CMake
 # project with the shell block after it, DIR being the prefix installed into above. They build
