@@ -100,10 +100,11 @@ def main():
                          f"callback buffer grow failed\nurl-cat: file://{re.escape(big)}: Cannot allocate memory\n", 60,
                          {"memory": 48, "prefix": prefix, "tail": text[:8]}))
         env = dict(os.environ, no_proxy="*")
+        time_scale = float(os.environ.get("SUITE_TIME_SCALE", "1"))
         for args, expected, status, stderr, seconds, extra in runs:
             start = time.monotonic()
             out = open(extra["stdout"], "wb") if "stdout" in extra else subprocess.PIPE
-            proc = subprocess.run(wrap + [url_cat] + args, stdout=out, stderr=subprocess.PIPE, env=env, timeout=300,
+            proc = subprocess.run(wrap + [url_cat] + args, stdout=out, stderr=subprocess.PIPE, env=env, timeout=300 * time_scale,
                                   preexec_fn=limit_memory(extra["memory"]) if "memory" in extra else None)
             elapsed = time.monotonic() - start
             got = proc.stdout or b""
@@ -114,10 +115,10 @@ def main():
             else:
                 same = got == expected
             messages = proc.stderr.decode(errors="replace")
-            if proc.returncode != status or not same or not re.fullmatch(stderr, messages) or elapsed > seconds:
+            if proc.returncode != status or not same or not re.fullmatch(stderr, messages) or elapsed > seconds * time_scale:
                 failures += 1
                 print(f"FAIL url-cat {' '.join(args)}: status {proc.returncode} ({status} expected), {len(got)} bytes "
-                      f"out ({'as expected' if same else 'not as expected'}), {elapsed:.1f} s ({seconds} allowed)")
+                      f"out ({'as expected' if same else 'not as expected'}), {elapsed:.1f} s ({seconds * time_scale:g} allowed)")
                 print(messages[-3000:])
     finally:
         server.stdin.close()

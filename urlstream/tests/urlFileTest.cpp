@@ -1,5 +1,6 @@
 // url_file against real transfers: local files, file:// URLs and a loopback HTTP server.
 #include "url_file.h"
+#include "testSupport.h"
 #include "urlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -331,7 +332,7 @@ TEST(UrlFileFailures, NothingToFetch)
             EXPECT_EQ(url_feof(f), 1);
             EXPECT_EQ(url_fclose(f), 0);
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5) * suite_test::timeScale());
     }
     EXPECT_EQ(url_fopen(names[0].c_str(), "r"), nullptr);
 }
