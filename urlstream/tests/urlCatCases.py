@@ -38,6 +38,9 @@ CASES = [
     {"name": "names in order, a missing one reported with libcurl's reason",
      "args": [lines, missing, "file://" + lines],
      "stdout": LINES * 2, "stderr": f"url-cat: {missing}: Couldn't open file {folder}/missing\n", "status": 1},
+    {"name": "on one pipe, a failure line comes after the output before it",
+     "args": [lines, missing, lines], "stderr_to_stdout": True, "status": 1,
+     "stdout": LINES + f"url-cat: {missing}: Couldn't open file {folder}/missing\n".encode() + LINES},
     # A folder opens (for stdio) but cannot be read: the reason says so, in both ways of reading.
     {"name": "a folder is reported", "args": [folder, lines], "stdout": LINES,
      "stderr": f"url-cat: {folder}: Is a directory\n", "status": 1},
