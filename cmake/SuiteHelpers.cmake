@@ -201,7 +201,8 @@ function(suite_gtest name)
 endfunction()
 
 # suite_c_check(NAME SOURCE file.c LINK lib...): compiles a C program against public headers
-# with strict C11 warnings and links it with the libraries; CTest runs it.
+# with strict C11 warnings and links it with the libraries; CTest runs it, and with SUITE_VALGRIND
+# also under valgrind's memcheck.
 function(suite_c_check name)
   if(NOT SUITE_TESTS)
     return()
@@ -214,4 +215,12 @@ function(suite_c_check name)
   target_compile_options(${name} PRIVATE -std=c11 -Wall -Wextra -Werror)
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
   add_test(NAME c-header.${name} COMMAND ${name} ${ARG_ARGS})
+  if(SUITE_VALGRIND)
+    # The C programs also release what the drivers never do (a queue still holding values): a leak
+    # there shows in this build too, not only in the sanitizer build.
+    add_test(NAME memcheck.c-header.${name}
+             COMMAND valgrind -q --leak-check=full --errors-for-leak-kinds=definite,indirect
+                     --error-exitcode=99 $<TARGET_FILE:${name}> ${ARG_ARGS})
+    set_tests_properties(memcheck.c-header.${name} PROPERTIES LABELS "valgrind;no-sanitizer")
+  endif()
 endfunction()

@@ -11,6 +11,7 @@ Query parameters of a request for a file:
   pause=S   ... with a pause of S seconds after each piece
   cut=N     announce the full length but send only N bytes of the body, then close
   endless=1 announce no length and send the file over and over until the client goes away
+  status=N  answer with the error status N and a short error page instead
 A file that does not exist is answered with 404 and a short error page.
 """
 import http.server
@@ -26,8 +27,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         url = urllib.parse.urlsplit(self.path)
         query = {k: v[0] for k, v in urllib.parse.parse_qs(url.query).items()}
         path = os.path.join(self.server.folder, urllib.parse.unquote(url.path).lstrip("/"))
-        if not os.path.isfile(path):
-            self.send_error(404)
+        if not os.path.isfile(path) or "status" in query:
+            self.send_error(int(query.get("status", 404)))
             return
         with open(path, "rb") as f:
             body = f.read()

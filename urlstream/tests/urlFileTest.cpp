@@ -416,6 +416,8 @@ const Outcome outcomes[] = {
      "transfer closed with 40000 bytes remaining to read", 5},
     {"404 delivered outside fail mode", [] { return Server::get().http("absent"); }, {}, -1,
      "The requested URL returned error: 404", 5},
+    {"400, the least error status", [] { return Server::get().http("outcome", "status=400"); }, {}, -1,
+     "The requested URL returned error: 400", 5},
     {"404 in fail mode delivers nothing", [] { return Server::get().http("absent"); },
      {{URL_FAIL_ON_HTTP_ERROR, 1}}, 0, "The requested URL returned error: 404", 5},
     {"refused", [] { return httpPort(urltest::deadPort(), "/"); }, {}, 0,
@@ -464,7 +466,7 @@ TEST(UrlFileErrors, HowATransferEnded)
             EXPECT_TRUE(got == outcomeBody.substr(0, c.delivered)) << got.size() << " bytes";
         else
             EXPECT_FALSE(got.empty());
-        EXPECT_LT(secondsSince(start), c.within);
+        EXPECT_LT(secondsSince(start), c.within * suite_test::timeScale());
     }
 }
 
