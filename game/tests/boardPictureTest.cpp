@@ -1,5 +1,5 @@
-// The board picture: every player's ring at its place's projected position, the map's places in
-// the frame, the caption, and files that cannot be written.
+// The board picture: every player's ring at its place's projected position, the trails between
+// the places, the map's places in the frame, the caption, and files that cannot be written.
 #include "boardPicture.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +58,41 @@ TEST(BoardPicture, EachPlayerStandsAtItsPlacesPosition) {
         EXPECT_EQ(dot.x, found.at(id).x);
         EXPECT_EQ(dot.y, found.at(id).y);
     }
+    disposeGame(gv);
+}
+
+// Each trail segment joins two places a player stood on in turn, older to newer, newest boldest.
+TEST(BoardPicture, TrailSegmentsJoinThePlacesOfEachTrail) {
+    GameView gv = replayPlays("HLO.... MPA.... TMATD.. EBR.... VCV\n"
+                              "HPL.... MBU.... TSRT... EVI.... VGA\n"
+                              "HEC.... MBU....",
+                              nullptr);
+    ASSERT_NE(gv, nullptr);
+    const std::string picture = pictureOf(gv);
+    const std::size_t from = picture.find("<g id=\"trails\""), to = picture.find("</g>", from);
+    ASSERT_NE(from, std::string::npos);
+    const std::string trails = picture.substr(from, to - from);
+    static const std::regex line(
+        R"re(<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)" [^>]*stroke-opacity="([0-9.]+)")re");
+    // Player by player, newest segment first; M's stay on BU draws nothing.
+    const struct {
+        const char *older, *newer;
+        double opacity;
+    } want[] = {{"PL", "EC", 0.85}, {"LO", "PL", 0.70}, {"PA", "BU", 0.70}, {"MA", "SR", 0.85},
+                {"BR", "VI", 0.85}, {"CV", "GA", 0.85}};
+    std::size_t n = 0;
+    for (auto it = std::sregex_iterator(trails.begin(), trails.end(), line); it != std::sregex_iterator(); ++it, ++n) {
+        ASSERT_LT(n, std::size(want)) << "more segments than the trails have";
+        SCOPED_TRACE(std::string(want[n].older) + " to " + want[n].newer);
+        const boardpicture::Point a = boardpicture::placePoint(abbrevToID(want[n].older));
+        const boardpicture::Point b = boardpicture::placePoint(abbrevToID(want[n].newer));
+        EXPECT_NEAR(std::stod((*it)[1]), a.x, 0.051);
+        EXPECT_NEAR(std::stod((*it)[2]), a.y, 0.051);
+        EXPECT_NEAR(std::stod((*it)[3]), b.x, 0.051);
+        EXPECT_NEAR(std::stod((*it)[4]), b.y, 0.051);
+        EXPECT_NEAR(std::stod((*it)[5]), want[n].opacity, 0.0051);
+    }
+    EXPECT_EQ(n, std::size(want));
     disposeGame(gv);
 }
 
