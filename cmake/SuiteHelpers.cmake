@@ -12,6 +12,51 @@ else()
   set(SUITE_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
 endif()
 
+# Time limits, with the factors the root CMakeLists.txt sets: a single test (a GoogleTest test, a
+# case of a table) may take SUITE_TEST_SECONDS unless it sets its own limit, and a test script
+# that runs many programs (a whole table, a check over every page) SUITE_SCRIPT_SECONDS unless it
+# sets a TIMEOUT, all before scaling.
+set(SUITE_TEST_SECONDS 60)
+set(SUITE_SCRIPT_SECONDS 300)
+
+# suite_time_factor(VAR LABELS): the factor of a test's limits: SUITE_TIME_SCALE, times
+# SUITE_VALGRIND_TIME_SCALE for a test labelled valgrind.
+function(suite_time_factor var labels)
+  set(factor ${SUITE_TIME_SCALE})
+  if("valgrind" IN_LIST labels)
+    math(EXPR factor "${factor} * ${SUITE_VALGRIND_TIME_SCALE}")
+  endif()
+  set(${var} ${factor} PARENT_SCOPE)
+endfunction()
+
+# suite_scale_time_limits(): gives every test the current folder has added its scaled TIMEOUT and
+# its factor in SUITE_TIME_SCALE, which the test's own limits read. Runs once, at the folder's end
+# (suite_folder_time_limits schedules it); GoogleTest tests get theirs in suite_gtest.
+function(suite_scale_time_limits)
+  get_directory_property(tests TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} LABELS labels)
+    get_test_property(${test} TIMEOUT seconds)
+    if(NOT seconds)
+      set(seconds ${SUITE_SCRIPT_SECONDS})
+    endif()
+    suite_time_factor(factor "${labels}")
+    math(EXPR seconds "${seconds} * ${factor}")
+    set_property(TEST ${test} PROPERTY TIMEOUT ${seconds})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT SUITE_TIME_SCALE=${factor})
+  endforeach()
+endfunction()
+
+# suite_folder_time_limits(): schedules suite_scale_time_limits for the end of the current folder.
+# Every helper below calls it, so a folder that uses them needs nothing more.
+function(suite_folder_time_limits)
+  get_directory_property(scheduled SUITE_TIME_LIMITS_SCHEDULED)
+  if(NOT scheduled)
+    set_directory_properties(PROPERTIES SUITE_TIME_LIMITS_SCHEDULED ON)
+    cmake_language(DEFER CALL suite_scale_time_limits)
+  endif()
+endfunction()
+
 # suite_install_library(NAME [REQUIRES pkg...]): installs a static library as lib${PROJECT_NAME}-NAME.a
 # into the export set (target ${PROJECT_NAME}::NAME), its folder's public headers, and a pkg-config
 # file ${PROJECT_NAME}-NAME.pc. REQUIRES names what the library links: targets of this project or
@@ -47,6 +92,7 @@ endfunction()
 # suite_library(NAME SOURCES src... [LINK lib...]): a static library whose public headers sit in
 # the folder itself; it links the shared helpers privately, and is installed.
 function(suite_library name)
+  suite_folder_time_limits()
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
@@ -79,6 +125,7 @@ function(suite_stand_in_program name)
   if(NOT SUITE_TESTS)
     return()
   endif()
+  suite_folder_time_limits()
   cmake_parse_arguments(ARG "" "ENTRY;BODY" "SOURCES;DEFINITIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
@@ -94,6 +141,7 @@ endfunction()
 # A SELF_TEST program, which runs its fixed cases and takes no input, is installed out of the
 # users' PATH, in ${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME}.
 function(suite_program name)
+  suite_folder_time_limits()
   cmake_parse_arguments(ARG "SELF_TEST" "ENTRY" "SOURCES;LINK" ${ARGN})
   add_executable(${name})
   suite_program_main(${name} ${ARG_ENTRY})
@@ -116,6 +164,7 @@ function(suite_cases table)
   if(NOT SUITE_TESTS)
     return()
   endif()
+  suite_folder_time_limits()
   get_filename_component(stem ${table} NAME_WE)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # cases.*: the table as it stands; memcheck.*: the same under valgrind (SUITE_VALGRIND).
@@ -128,12 +177,14 @@ function(suite_cases table)
     if(run STREQUAL memcheck)
       set(valgrind --valgrind)
     endif()
+    list(APPEND names ${run}.${rel}.${stem})
     add_test(NAME ${run}.${rel}.${stem}
              COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/runCases.py ${valgrind}
                      --bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CURRENT_SOURCE_DIR}/${table})
   endforeach()
+  set_tests_properties(${names} PROPERTIES TIMEOUT 150)  # the whole table, before scaling
   if(SUITE_VALGRIND)
-    set_tests_properties(memcheck.${rel}.${stem} PROPERTIES LABELS "valgrind;no-sanitizer" TIMEOUT 1500)
+    set_tests_properties(memcheck.${rel}.${stem} PROPERTIES LABELS "valgrind;no-sanitizer")
   endif()
 endfunction()
 
@@ -144,6 +195,7 @@ function(suite_gtest name)
   if(NOT SUITE_TESTS)
     return()
   endif()
+  suite_folder_time_limits()
   cmake_parse_arguments(ARG "FAILING_MALLOC" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_FAILING_MALLOC)
@@ -154,15 +206,20 @@ function(suite_gtest name)
   target_link_libraries(${name} PRIVATE suite-common ${ARG_LINK} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/tests)
   # Each test gets the time limit a case of a table has, so a test that hangs fails alone.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
+  suite_time_factor(factor "")
+  math(EXPR seconds "${SUITE_TEST_SECONDS} * ${factor}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${seconds}
+                       PROPERTIES TIMEOUT ${seconds} ENVIRONMENT SUITE_TIME_SCALE=${factor})
 endfunction()
 
 # suite_c_check(NAME SOURCE file.c LINK lib...): compiles a C program against public headers
-# with strict C11 warnings and links it with the libraries; CTest runs it.
+# with strict C11 warnings and links it with the libraries; CTest runs it, and with SUITE_VALGRIND
+# also under valgrind's memcheck.
 function(suite_c_check name)
   if(NOT SUITE_TESTS)
     return()
   endif()
+  suite_folder_time_limits()
   cmake_parse_arguments(ARG "" "" "SOURCE;LINK;ARGS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
@@ -170,4 +227,12 @@ function(suite_c_check name)
   target_compile_options(${name} PRIVATE -std=c11 -Wall -Wextra -Werror)
   target_link_libraries(${name} PRIVATE ${ARG_LINK})
   add_test(NAME c-header.${name} COMMAND ${name} ${ARG_ARGS})
+  if(SUITE_VALGRIND)
+    # The C programs also release what the drivers never do (a queue still holding values): a leak
+    # there shows in this build too, not only in the sanitizer build.
+    add_test(NAME memcheck.c-header.${name}
+             COMMAND valgrind -q --leak-check=full --errors-for-leak-kinds=definite,indirect
+                     --error-exitcode=99 $<TARGET_FILE:${name}> ${ARG_ARGS})
+    set_tests_properties(memcheck.c-header.${name} PROPERTIES LABELS "valgrind;no-sanitizer")
+  endif()
 endfunction()

@@ -157,6 +157,7 @@ def transcript(page, block):
 
 def check_examples(args):
     env = dict(os.environ, PATH=f"{args.bin}{os.pathsep}{os.environ.get('PATH', '')}", LC_ALL="C")
+    limit = 60 * float(os.environ.get("SUITE_TIME_SCALE", "1"))  # seconds an example may take
     for page in pages(args.pages, "1"):
         text = page.read_text()
         if so_target(text) is not None or not (args.bin / page.stem).exists():
@@ -168,11 +169,11 @@ def check_examples(args):
         with tempfile.TemporaryDirectory() as work:
             for command, expected in steps:
                 try:
-                    run = subprocess.run(["sh", "-c", command], cwd=work, env=env, timeout=60,
+                    run = subprocess.run(["sh", "-c", command], cwd=work, env=env, timeout=limit,
                                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                          stderr=subprocess.STDOUT)
                 except subprocess.TimeoutExpired:
-                    fault(page.name, f"$ {command}: no end within 60 s")
+                    fault(page.name, f"$ {command}: no end within {limit:g} s")
                     continue
                 shown = "".join(line + "\n" for line in expected)
                 out = run.stdout.decode(errors="replace")

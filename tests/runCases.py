@@ -9,6 +9,8 @@ A signal is never taken for an exit status: a case expecting 0 fails on SIGSEGV.
 With --valgrind every run goes through valgrind's memcheck as well: an invalid read or write, a
 use of an uninitialised value or a definite leak fails the case (valgrind's report is shown).
 Cases with more than --max-input bytes of input are skipped there, for time.
+Every time limit is multiplied by the environment variable SUITE_TIME_SCALE (default 1), which
+CTest sets for the slower builds and for valgrind: set it when running a table by hand there.
 Exits 0 when every case passes; otherwise prints a diff per failing case and exits 1 (2 for a
 refused table).
 """
@@ -22,6 +24,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
 
 KEYS = {
     "name": "what the case shows (required)",
@@ -33,11 +36,14 @@ KEYS = {
     "stdout_check": "a function(bytes) -> None|str that returns a complaint (instead of stdout)",
     "stderr_check": "the same for standard error (instead of stderr)",
     "status": 'exit status (default 0), or a signal name such as "SIGABRT"',
+    "stderr_to_stdout": "True: standard error goes down the pipe of standard output, so stdout holds "
+                        "both in the order written (and stderr is not given)",
+    "stdout_bytes": "read only this many bytes of standard output, then close it (as `| head -c`)",
     "stack_kib": "limit the stack to this many KiB (as `ulimit -s`)",
-    "timeout": "seconds (default 60)",
+    "timeout": "seconds (default 60, times SUITE_TIME_SCALE)",
 }
 # Keys of which a case may give one at most: each says in its own way what one stream must hold.
-CONFLICTS = [("stdout", "stdout_check"), ("stderr", "stderr_check")]
+CONFLICTS = [("stdout", "stdout_check"), ("stderr", "stderr_check", "stderr_to_stdout")]
 
 VALGRIND = ["valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite,indirect",
             "--errors-for-leak-kinds=definite,indirect", "--track-origins=yes"]
@@ -67,6 +73,34 @@ def diff(expected, actual):
     return "    " + out.replace("\n", "\n    ")
 
 
+def run_cut(cmd, stdin, count, stderr, timeout, preexec_fn):
+    """Runs cmd, reading only count bytes of its standard output before closing the pipe."""
+    proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr,
+                            preexec_fn=preexec_fn)
+    expired = threading.Event()
+    timer = threading.Timer(timeout, lambda: (expired.set(), proc.kill()))
+    timer.start()
+
+    def feed():
+        try:
+            proc.stdin.write(stdin)
+            proc.stdin.close()
+        except BrokenPipeError:
+            pass
+
+    threading.Thread(target=feed, daemon=True).start()
+    try:
+        out = proc.stdout.read(count)
+        proc.stdout.close()
+        err = proc.stderr.read() if proc.stderr else None
+        proc.wait()
+    finally:
+        timer.cancel()
+    if expired.is_set():
+        raise subprocess.TimeoutExpired(cmd, timeout)
+    return subprocess.CompletedProcess(cmd, proc.returncode, out, err)
+
+
 def run_case(case, bindir, default_prog, valgrind):
     """Runs the case's program once: the finished process and valgrind's report ("" without)."""
     prog = case.get("prog", default_prog)
@@ -81,10 +115,14 @@ def run_case(case, bindir, default_prog, valgrind):
         if stack:
             resource.setrlimit(resource.RLIMIT_STACK, (stack * 1024, stack * 1024))
 
-    timeout = case.get("timeout", 60) * (10 if valgrind else 1)
+    timeout = case.get("timeout", 60) * float(os.environ.get("SUITE_TIME_SCALE", "1"))
+    stderr = subprocess.STDOUT if case.get("stderr_to_stdout") else subprocess.PIPE
     try:
-        proc = subprocess.run(cmd, input=as_bytes(case.get("stdin", b"")), capture_output=True,
-                              timeout=timeout, preexec_fn=limits)
+        if "stdout_bytes" in case:
+            proc = run_cut(cmd, as_bytes(case.get("stdin", b"")), case["stdout_bytes"], stderr, timeout, limits)
+        else:
+            proc = subprocess.run(cmd, input=as_bytes(case.get("stdin", b"")), stdout=subprocess.PIPE,
+                                  stderr=stderr, timeout=timeout, preexec_fn=limits)
     finally:
         report = ""
         if log:
@@ -103,7 +141,7 @@ def judge(case, proc, report, valgrind):
     got_status = describe_status(proc.returncode)
     if str(want_status) != got_status:
         problems.append(f"  status: expected {want_status}, got {got_status}")
-    for stream, got in (("stdout", proc.stdout), ("stderr", proc.stderr)):
+    for stream, got in (("stdout", proc.stdout), ("stderr", proc.stderr or b"")):
         if stream + "_check" in case:
             complaint = case[stream + "_check"](got)
             if complaint:

@@ -23,6 +23,8 @@ class TableFaults(unittest.TestCase):
              "case 1 ('two outs'): stdout, stdout_check given together; keep one"),
             (dict(name="exact and check", stderr="x", stderr_check=len),
              "case 1 ('exact and check'): stderr, stderr_check given together; keep one"),
+            (dict(name="apart and together", stderr="x", stderr_to_stdout=True),
+             "case 1 ('apart and together'): stderr, stderr_to_stdout given together; keep one"),
             (dict(stdin="1"), "case 1: no name"),
         ]
         for case, fault in rows:

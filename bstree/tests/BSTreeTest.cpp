@@ -251,9 +251,14 @@ TEST(BSTree, InsertAllBuildsTheShapeOfInsertingInTurn) {
         BSTree one = build(keys);
         BSTree all = BSTreeInsertAll(newBSTree(), keys.data(), static_cast<int>(keys.size()));
         ASSERT_EQ(shape(all), shape(one)) << "round " << round;
-        BSTree more = BSTreeInsertAll(all, keys.data(), static_cast<int>(keys.size()) / 2);
-        EXPECT_EQ(shape(more), shape(one));  // into a tree: the keys are there already
-        freeBSTree(more);
+        BSTree again = BSTreeInsertAll(all, keys.data(), static_cast<int>(keys.size()) / 2);
+        EXPECT_EQ(shape(again), shape(one));  // into a tree: the keys are there already
+        freeBSTree(again);
+        const int half = static_cast<int>(keys.size()) / 2;  // new keys into a tree of the others
+        BSTree first = BSTreeInsertAll(newBSTree(), keys.data(), half);
+        BSTree rest = BSTreeInsertAll(first, keys.data() + half, static_cast<int>(keys.size()) - half);
+        EXPECT_EQ(shape(rest), shape(one)) << "round " << round;
+        freeBSTree(rest);
         freeBSTree(one);
     }
     const int extremes[] = {0, INT_MAX, INT_MIN, INT_MAX, -1};
@@ -330,10 +335,14 @@ BSTree chain(int from, int to) {
     return root;
 }
 
-constexpr int kDeep = 100000;
+// A recursion takes at least 16 bytes a level (a return address, kept aligned), so a chain of
+// kDeep nodes overflows the stack below whatever recurses over it; the depth is no deeper than that
+// needs, since the drawing of a chain costs the square of its length.
+constexpr int kDeep = 20000;
+constexpr std::size_t kSmallStack = 256 << 10;
 
 TEST(BSTreeDeep, EveryOperationWorksOnLongChainsWithASmallStack) {
-    suite_test::onStack(1 << 20, [] {
+    suite_test::onStack(kSmallStack, [] {
         for (bool ascending : {true, false}) {
             SCOPED_TRACE(ascending ? "right chain" : "left chain");
             BSTree t = ascending ? chain(1, kDeep) : chain(kDeep, 1);
@@ -365,7 +374,7 @@ TEST(BSTreeDeep, EveryOperationWorksOnLongChainsWithASmallStack) {
             EXPECT_EQ(t->key, deepest);
             EXPECT_EQ(BSTreeHeight(t), kDeep - 1);
             t = rebalance(t);
-            EXPECT_EQ(BSTreeHeight(t), 16);  // 2^16 <= 100000 < 2^17
+            EXPECT_EQ(BSTreeHeight(t), 14);  // 2^14 <= 20000 < 2^15
             EXPECT_EQ(t->key, kDeep / 2 + 1);
             EXPECT_EQ(BSTreeNumNodes(t), kDeep);
             freeBSTree(t);

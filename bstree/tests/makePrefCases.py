@@ -1,18 +1,29 @@
 # make-pref: the pre-order of the balanced tree for small and large maxima, and atoi's reading
 # of the argument.
+import itertools
+
 PROG = "make-pref"
 
 
-def preorder(hi):
-    keys, ranges = [], [(1, hi)]
+def keys(hi):
+    ranges = [(1, hi)]
     while ranges:
         lo, hi = ranges.pop()
         if lo > hi:
             continue
         mid = (lo + hi) // 2
-        keys.append(mid)
+        yield mid
         ranges += [(mid + 1, hi), (lo, mid - 1)]
-    return "".join("%d\n" % k for k in keys)
+
+
+def preorder(hi, count=None):
+    return "".join("%d\n" % k for k in itertools.islice(keys(hi), count))
+
+
+# The first keys of the largest tree: read, then the pipe closed (the program ends by SIGPIPE).
+def first_keys(name, args, count=40):
+    head = preorder(2**31 - 1, count)
+    return dict(name=name, args=args, stdout=head, stdout_bytes=len(head), status="SIGPIPE")
 
 
 def case(name, args, top, **extra):
@@ -35,4 +46,6 @@ CASES = [
     case("leading blanks and plus sign", ["  +9"], 9),
     case("further arguments ignored", ["3", "99"], 3),
     case("a million keys", ["1000000"], 1000000, timeout=120),
+    first_keys("the int limit as the maximum", ["2147483647"]),
+    first_keys("above the int range is held at its upper end", ["99999999999"]),
 ]

@@ -1,5 +1,5 @@
-// Helpers for the module tests: running code on a small stack, forcing allocations to fail, and
-// timing work for order-of-growth checks.
+// Helpers for the module tests: running code on a small stack, forcing allocations to fail, timing
+// work for order-of-growth checks, and the factor of a test's own time limits.
 #ifndef SUITE_TESTSUPPORT_H
 #define SUITE_TESTSUPPORT_H
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 
@@ -51,6 +52,13 @@ inline void capAddressSpace() {
     const rlim_t cap = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (32 << 20);
     const rlimit limit{cap, cap};
     setrlimit(RLIMIT_AS, &limit);
+}
+
+// The factor of the time limits a test keeps itself: SUITE_TIME_SCALE, which CTest sets for the
+// builds that run slower by design (sanitizers, 32-bit, valgrind), or 1.
+inline double timeScale() {
+    const char *scale = std::getenv("SUITE_TIME_SCALE");
+    return scale != nullptr && std::atof(scale) > 0 ? std::atof(scale) : 1.0;
 }
 
 // CPU seconds of the quickest of three runs of body, the run least disturbed by other work. Tests

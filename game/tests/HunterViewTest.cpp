@@ -205,6 +205,7 @@ TEST(HunterViewDeathTest, AQueryWithoutAViewFailsLoudly) {
     EXPECT_DEATH(giveMeTheRound(newHunterView("VCD", nullptr)),
                  "HunterView.cpp:[0-9]+: giveMeTheRound: Assertion `hv != NULL' failed.");
     EXPECT_DEATH(whereIs(nullptr, PLAYER_VORLAC), "whereIs: Assertion `hv != NULL' failed.");
+    EXPECT_DEATH(giveMeTheScore(nullptr), "giveMeTheScore: Assertion `hv != NULL' failed.");
 }
 
 TEST(HunterView, KeepsOneMessagePerPlay) {

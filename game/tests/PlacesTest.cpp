@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "failingMalloc.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -187,6 +189,15 @@ TEST(PlaceCatalogue, NonPlacesHaveAnEmptyListToFree) {
         free(found);
     }
     free(Connections(0, 0, LONDON, true, true, true, nullptr));  // the count is optional
+}
+
+TEST(PlaceCatalogueDeathTest, ConnectionsWithoutMemoryEndsWithStatus71) {
+    EXPECT_EXIT(
+        {
+            failMallocAfter(0);
+            Connections(0, 0, PARIS, true, true, true, nullptr);
+        },
+        ::testing::ExitedWithCode(71), "couldn't allocate Connections");
 }
 
 }  // namespace

@@ -249,6 +249,9 @@ TEST(VorlacViewDeathTest, AQueryWithoutAViewFailsLoudly) {
                  "VorlacView.cpp:[0-9]+: giveMeTheScore: Assertion `dv != NULL' failed.");
     int traps, vamps;
     EXPECT_DEATH(whatsThere(nullptr, ROME, &traps, &vamps), "whatsThere: Assertion `dv != NULL' failed.");
+    LocationID start, end;
+    EXPECT_DEATH(lastMove(nullptr, PLAYER_VORLAC, &start, &end), "lastMove: Assertion `dv != NULL' failed.");
+    EXPECT_DEATH(giveMeTheMessage(nullptr, 0), "giveMeTheMessage: Assertion `dv != NULL' failed.");
 }
 
 TEST(VorlacView, KeepsOneMessagePerPlay) {

@@ -1,14 +1,16 @@
-// The board picture: every player's ring at its place's projected position, the map's places in
-// the frame, the caption, and files that cannot be written.
+// The board picture: every player's ring at its place's projected position, the trails between
+// the places, the links of each kind of travel, the map's places in the frame, the caption, and files that cannot be written.
 #include "boardPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "Places.h"
@@ -96,6 +98,45 @@ TEST(BoardPicture, TrailStepsJoinTheirPlacesAsArcsPointingTheWayTaken) {
         EXPECT_LT(tip, std::hypot(v(12) - b.x, v(13) - b.y));
     }
     EXPECT_EQ(seen, 2);
+}
+
+// Each kind of travel is a group of lines, one for each pair of places the catalogue joins that way.
+TEST(BoardPicture, EachLinkIsDrawnOnceInTheGroupOfItsTravel) {
+    GameView gv = replayPlays("", nullptr);
+    const std::string picture = pictureOf(gv);
+    static const std::regex line(R"re(<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)")re");
+    auto placeAt = [](double x, double y) {
+        for (int id = MIN_PLACE; id <= MAX_PLACE; id++) {
+            const boardpicture::Point p = boardpicture::placePoint(static_cast<LocationID>(id));
+            if (std::abs(p.x - x) < 0.051 && std::abs(p.y - y) < 0.051) return id;
+        }
+        return -1;
+    };
+    const struct {
+        const char *group;
+        bool road, rail, sea;
+    } travels[] = {{"roads", true, false, false}, {"rail", false, true, false}, {"sea-lanes", false, false, true}};
+    for (const auto &travel : travels) {
+        SCOPED_TRACE(travel.group);
+        const std::size_t from = picture.find(std::string("<g id=\"") + travel.group + "\"");
+        ASSERT_NE(from, std::string::npos);
+        const std::string group = picture.substr(from, picture.find("</g>", from) - from);
+        std::multiset<std::pair<int, int>> drawn, joined;
+        for (auto it = std::sregex_iterator(group.begin(), group.end(), line); it != std::sregex_iterator(); ++it) {
+            const int a = placeAt(std::stod((*it)[1]), std::stod((*it)[2]));
+            const int b = placeAt(std::stod((*it)[3]), std::stod((*it)[4]));
+            drawn.insert(std::minmax(a, b));
+        }
+        for (int a = MIN_PLACE; a <= MAX_PLACE; a++) {
+            int count = 0;
+            LocationID *to = Connections(0, 0, static_cast<LocationID>(a), travel.road, travel.rail, travel.sea, &count);
+            for (int i = 0; i < count; i++)
+                if (a < to[i]) joined.insert({a, to[i]});
+            free(to);
+        }
+        EXPECT_EQ(drawn, joined);
+    }
+    disposeGame(gv);
 }
 
 TEST(BoardPicture, PlayersWithoutAPlaceHaveNoRing) {

@@ -13,12 +13,12 @@
 
 #include <string>
 
+#include "testSupport.h"
+
 namespace {
 
 using childprocess::Outcome;
-
-// Slow stages (valgrind, the sanitizers, 32-bit) scale every time limit by one factor.
-constexpr double timeScale() { return SUITE_TIME_SCALE; }
+using suite_test::timeScale;
 
 double seconds() {
     timespec t{};

@@ -201,6 +201,13 @@ TEST(Replay, MalformedPlaysAreRefusedWhereTheyStand) {
          "\"VCV\" comes after the end of the game (game over: the hunters win)"},
         {rounds(366, "VC?") + "HLO....", 1831, 367, 1,
          "\"HLO....\" comes after the end of the game (game over: the fugitive wins)"},
+        // Shown whole up to 16 characters; DEL, a control byte and a byte above 0x7f escaped as one byte each.
+        {"HLO.....TTTTTTTT", 1, 1, 1,
+         "\"HLO.....TTTTTTTT\" has 16 characters; a hunter's play has 7 (letter, location, four encounters)"},
+        {"HLO.....TTTTTTTTT", 1, 1, 1,
+         "\"HLO.....TTTTTTTT...\" has 17 characters; a hunter's play has 7 (letter, location, four encounters)"},
+        {"\x7f\x1f\xff" "O....", 1, 1, 1,
+         "unknown player in play \"\\x7f\\x1f\\xffO....\"; a play starts with H, M, T, E or V"},
     };
     for (const auto &c : cases) {
         ReplayError error{};

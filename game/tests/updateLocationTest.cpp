@@ -45,12 +45,12 @@ TEST(PutLocation, CopiesTwoCharactersAndLooksThemUp) {
 }
 
 TEST(MoveArray, PushesNewestFirstAndDropsTheOldest) {
-    std::array<int, 6> trail;
+    std::array<int, 7> trail;  // the trail and one entry past it, which must stay as it is
     trail.fill(-1);
     moveArray(trail.data(), 39);
-    EXPECT_EQ(trail, (std::array<int, 6>{39, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(trail, (std::array<int, 7>{39, -1, -1, -1, -1, -1, -1}));
     for (int v = 1; v <= 7; v++) moveArray(trail.data(), v);
-    EXPECT_EQ(trail, (std::array<int, 6>{7, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(trail, (std::array<int, 7>{7, 6, 5, 4, 3, 2, -1}));
 }
 
 TEST(IsBeenThere, LooksAtEntriesOneToMaxMinusOne) {

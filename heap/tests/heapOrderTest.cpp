@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "failingMalloc.h"
 #include "isMinHeap.h"
 #include "isMinHeapOrdered.h"
 
@@ -84,6 +85,15 @@ TEST(IsMinHeapOrdered, DeepPathNeedsNoCallStack) {
             root = next;
         }
     }
+}
+
+TEST(IsMinHeapOrderedDeathTest, AFailedAllocationFailsItsAssertion) {
+    EXPECT_DEATH(
+        {
+            failMallocAfter(0);
+            newnode(1);
+        },
+        "isMinHeapOrdered\\.cpp:[0-9]+: newnode: Assertion `n != \\(\\(void \\*\\)0\\)' failed");
 }
 
 struct ArrayCase {

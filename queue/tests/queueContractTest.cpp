@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Queue.h"
+#include "failingMalloc.h"
 
 namespace {
 
@@ -79,6 +80,20 @@ TEST(QUEUE_DEATH_SUITE, NullHandlesFailTheirAssertion) {
         const std::string report = std::string(": ") + QUEUE_SOURCE + ":[0-9]+: " + c.function +
                                    ": Assertion `" + c.handle + " != \\(\\(void \\*\\)0\\)' failed";
         EXPECT_DEATH(c.call(), report) << c.function;
+    }
+}
+
+// Each allocation a queue makes, failing in turn, ends in the assertion report on it.
+TEST(QUEUE_DEATH_SUITE, FailedAllocationsFailTheirAssertion) {
+    for (int made : {0, 1}) {
+        EXPECT_DEATH(
+            {
+                failMallocAfter(made);
+                putQueue(createQueue(), 1);
+            },
+            std::string(": ") + QUEUE_SOURCE +
+                ":[0-9]+: (createQueue|createNode): Assertion `[a-z>-]+ != \\(\\(void \\*\\)0\\)' failed")
+            << made << " allocations made";
     }
 }
 

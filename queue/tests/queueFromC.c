@@ -1,5 +1,7 @@
 /* The queue headers from C: the interface and the linked module's or the array module's own
- * header (ARRAY_QUEUE chooses), with every operation called so that linking is proven. */
+ * header (ARRAY_QUEUE chooses), with every operation called so that linking is proven. The queue
+ * is released holding a value, which the driver programs never do: a leak there shows under
+ * valgrind and the sanitizers. */
 #include <stdio.h>
 
 #ifdef ARRAY_QUEUE
@@ -23,9 +25,10 @@ int main(void) {
     testQueueCycle(q, 2);
 #endif
     queueWhiteBoxTests();
+    putQueue(q, 7);
     const int size = queueSize(q);
     destroyQueue(q);
-    if (first != 5 || second != 6 || size != 0) {
+    if (first != 5 || second != 6 || size != 1) {
         fprintf(stderr, "queue from C: %d %d %d\n", first, second, size);
         return 1;
     }

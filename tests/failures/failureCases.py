@@ -66,10 +66,16 @@ LOW_MEMORY = [
 ]
 CAP_BYTES = 48 << 20
 
+# Generators told to write without end (the largest count) onto a full device: the first failed
+# write ends them. The CPU time allowed is a thousand times what that takes and far less than
+# generating the lines, whatever the machine's speed or load.
+HUGE_OUTPUT = [["make-words", "2147483647"], ["make-pref", "2147483647"]]
+TIME_LIMIT = 120 * float(os.environ.get("SUITE_TIME_SCALE", "1"))  # seconds a run may take
+
 
 def run(cmd, stdin, **kwargs):
     return subprocess.run(cmd, stdin=stdin, stdout=kwargs.pop("stdout", subprocess.DEVNULL),
-                          stderr=subprocess.PIPE, timeout=120, **kwargs)
+                          stderr=subprocess.PIPE, timeout=TIME_LIMIT, **kwargs)
 
 
 def judge(what, proc, pattern, aborts=False):
@@ -149,6 +155,17 @@ def main():
                 with reset_connection() as reset:
                     problems.append(judge(f"{prog} < reset connection", run(cmd, reset),
                                           rf"^{re.escape(prog)}: read error\n$"))
+        for args in HUGE_OUTPUT:
+            cmd = [os.path.join(opts.bin, args[0])] + args[1:]
+
+            def cpu():
+                seconds = round(TIME_LIMIT / 120)
+                resource.setrlimit(resource.RLIMIT_CPU, (seconds, seconds + 1))  # SIGXCPU, then SIGKILL
+
+            with open("/dev/full", "wb") as full:
+                proc = run(cmd, subprocess.DEVNULL, stdout=full, preexec_fn=cpu)
+            problems.append(judge(f"{' '.join(args)} > /dev/full (stops at the first failed write)", proc,
+                                  rf"^{re.escape(args[0])}: write error: No space left on device\n$"))
         if not opts.no_memory:
             big = input_file(tmp, "big.txt", square_matrix(1500))
             for args, make, pattern in LOW_MEMORY:

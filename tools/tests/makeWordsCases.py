@@ -43,6 +43,9 @@ CASES = [
          stdout=words(4, INT_MAX)),
     # Held at INT_MIN; a count wrapped to 32 bits would be 3.
     dict(name="count below the int range held at its end", args=["-4294967293"]),
+    # The first words of the largest count: read, then the pipe closed (the program ends by SIGPIPE).
+    dict(name="the int limit as the count", args=[str(INT_MAX)], stdout=words(300, 42),
+         stdout_bytes=len(words(300, 42)), status="SIGPIPE"),
     dict(name="zero words", args=["0"]),
     dict(name="negative count", args=["-3"]),
     dict(name="non-numeric count", args=["abc", "9"]),

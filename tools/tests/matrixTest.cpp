@@ -51,13 +51,15 @@ TEST(Matrix, NewMatrixIsZeroInEveryOperation) {
 
     Matrix sum = add(zero, x);
     EXPECT_EQ(shown(sum), "1 -2 3\n4  5 6\n");
+    Matrix sumBack = add(x, zero);
+    EXPECT_EQ(shown(sumBack), "1 -2 3\n4  5 6\n");
     Matrix product = multiply(zero, y);
     EXPECT_EQ(shown(product), "0\n0\n");
     Matrix yZero = newMatrix(1, 2);
     Matrix outer = multiply(y, yZero);
     EXPECT_EQ(shown(outer), "0 0\n0 0\n0 0\n");
 
-    for (Matrix m : {zero, x, y, sum, product, yZero, outer}) dropMatrix(m);
+    for (Matrix m : {zero, x, y, sum, sumBack, product, yZero, outer}) dropMatrix(m);
 }
 
 TEST(Matrix, ShortfallLeavesTheMatrixAsItWas) {

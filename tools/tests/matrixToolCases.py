@@ -66,6 +66,8 @@ extra = matrix_file("extra", "1 1 7 8 9 oops")
 shownA = shown(A)
 AA = f"Matrix X\n{shownA}Matrix Y\n{shownA}"
 AB = f"Matrix X\n{shownA}Matrix Y\n{shown(B)}"
+C = [[7, 8], [9, 10]]  # A's rows, fewer columns
+c = matrix_file("c", layout(C))
 
 bad_headers = {
     "empty file": "",
@@ -85,6 +87,8 @@ CASES = [
          stdout=f"{AB}multiply(X,Y)\n{shown(times(A, B))}"),
     dict(name="sum of different shapes refused", args=["add", a, b], status=1,
          stdout=f"{AB}Couldn't add X and Y\n"),
+    dict(name="sum of shapes that differ only in columns refused", args=["add", c, a], status=1,
+         stdout=f"Matrix X\n{shown(C)}Matrix Y\n{shownA}Couldn't add X and Y\n"),
     dict(name="product of mismatched shapes refused", args=["mul", a, a], status=1,
          stdout=f"{AA}Couldn't multiply X and Y\n"),
     dict(name="unknown operation after both matrices", args=["sub", a, b], status=1,

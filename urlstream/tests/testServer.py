@@ -14,6 +14,7 @@ Query parameters of a request for a file:
   drip=N    send N extra header lines before the body, one every pause seconds
   size=N    send N bytes of a fixed pattern (bytes 0 to 250 over and over) in place of the file,
             which need not exist
+  status=N  answer with the error status N and a short error page instead
 Paths that are not files:
   /redirect/N/PATH   302 to /redirect/N-1/PATH, and /redirect/1/PATH to /PATH: N redirects in
                      all, with no body
@@ -62,8 +63,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_pattern(int(query["size"]))
             return
         path = os.path.join(self.server.folder, urllib.parse.unquote(url.path).lstrip("/"))
-        if not os.path.isfile(path):
-            self.send_error(404)
+        if not os.path.isfile(path) or "status" in query:
+            self.send_error(int(query.get("status", 404)))
             return
         with open(path, "rb") as f:
             body = f.read()

@@ -45,6 +45,9 @@ CASES = [
     {"name": "lines keep zero bytes", "args": [nuls, "file://" + nuls, "file://" + binary], "stdout": NULS * 2 + BINARY},
     {"name": "names in order, a missing one reported", "args": [lines, missing, "file://" + lines],
      "stdout": LINES * 2, "stderr": f"url-cat: {missing}: No such file or directory\n", "status": 1},
+    {"name": "on one pipe, a failure line comes after the output before it",
+     "args": [lines, missing, lines], "stderr_to_stdout": True, "status": 1,
+     "stdout": LINES + f"url-cat: {missing}: No such file or directory\n".encode() + LINES},
     # A folder opens (for stdio) but cannot be read: the reason says so, in both ways of reading,
     # for a path and a file:// URL alike; so does a file whose reading fails.
     {"name": "a folder is reported", "args": [folder, "file://" + folder, lines], "stdout": LINES,

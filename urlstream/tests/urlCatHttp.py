@@ -137,6 +137,7 @@ def main():
                                (["file://" + sparse], "zeros")):
                 runs.append((args, None, 0, "", 120, {"memory": 64, "size": size, "body": body}))
         env = dict(os.environ, no_proxy="*")
+        time_scale = float(os.environ.get("SUITE_TIME_SCALE", "1"))
         for args, expected, status, stderr, seconds, extra in runs:
             start = time.monotonic()
             out = open(extra["stdout"], "wb") if "stdout" in extra else subprocess.PIPE
@@ -145,16 +146,16 @@ def main():
                 proc, got, same = run_large(wrap + [url_cat] + args, env, preexec, extra["size"], extra["body"])
             else:
                 proc = subprocess.run(wrap + [url_cat] + args, stdout=out, stderr=subprocess.PIPE, env=env,
-                                      timeout=300, preexec_fn=preexec)
+                                      timeout=300 * time_scale, preexec_fn=preexec)
                 got = proc.stdout or b""
             elapsed = time.monotonic() - start
             if "size" not in extra:  # else judged as it came
                 same = got == expected
             messages = proc.stderr.decode(errors="replace")
-            if proc.returncode != status or not same or not re.fullmatch(stderr, messages) or elapsed > seconds:
+            if proc.returncode != status or not same or not re.fullmatch(stderr, messages) or elapsed > seconds * time_scale:
                 failures += 1
                 print(f"FAIL url-cat {' '.join(args)}: status {proc.returncode} ({status} expected), {len(got)} bytes "
-                      f"out ({'as expected' if same else 'not as expected'}), {elapsed:.1f} s ({seconds} allowed)")
+                      f"out ({'as expected' if same else 'not as expected'}), {elapsed:.1f} s ({seconds * time_scale:g} allowed)")
                 print(messages[-3000:])
     finally:
         server.stdin.close()

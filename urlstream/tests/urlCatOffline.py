@@ -42,7 +42,7 @@ def main():
             # A leak check cannot run under a tracer; the other tests run it.
             env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
             proc = subprocess.run([unshare, "-n"] + traced + [url_cat, name], cwd=folder, capture_output=True,
-                                  env=env, timeout=120)
+                                  env=env, timeout=120 * float(os.environ.get("SUITE_TIME_SCALE", "1")))
             sockets = []
             if strace:
                 with open(trace) as f:

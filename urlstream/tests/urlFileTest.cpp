@@ -1,5 +1,6 @@
 // url_file against real transfers: local files, file:// URLs and a loopback HTTP server.
 #include "url_file.h"
+#include "testSupport.h"
 #include "urlTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -387,7 +388,7 @@ TEST(UrlFileFailures, NothingToFetch)
             EXPECT_EQ(url_feof(f), 1);
             EXPECT_EQ(url_fclose(f), 0);
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5) * suite_test::timeScale());
     }
     EXPECT_EQ(url_fopen(names[0].c_str(), "r"), nullptr);
 }
@@ -472,6 +473,8 @@ const Outcome outcomes[] = {
      "transfer closed with 40000 bytes remaining to read", 5},
     {"404 delivered outside fail mode", [] { return Server::get().http("absent"); }, {}, -1,
      "The requested URL returned error: 404", 5},
+    {"400, the least error status", [] { return Server::get().http("outcome", "status=400"); }, {}, -1,
+     "The requested URL returned error: 400", 5},
     {"404 in fail mode delivers nothing", [] { return Server::get().http("absent"); },
      {{URL_FAIL_ON_HTTP_ERROR, 1}}, 0, "The requested URL returned error: 404", 5},
     {"refused", [] { return httpPort(urltest::deadPort(), "/"); }, {}, 0,
@@ -534,7 +537,7 @@ TEST(UrlFileErrors, HowATransferEnded)
             EXPECT_TRUE(got == outcomeBody.substr(0, c.delivered)) << got.size() << " bytes";
         else
             EXPECT_FALSE(got.empty());
-        EXPECT_LT(secondsSince(start), c.within);
+        EXPECT_LT(secondsSince(start), c.within * suite_test::timeScale());
     }
 }
 
