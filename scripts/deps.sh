@@ -8,10 +8,10 @@ set -euo pipefail
 build=(cmake make g++ gcc libcurl4-openssl-dev)
 # Testing: clang and its sanitizer runtime, python3 for the case tables, valgrind, GoogleTest,
 # Google Benchmark, groff for the manual pages, rsvg-convert for the board picture, Chromium for
-# the replay page (run headless), and what the install tests build the Debian packages with and
+# the replay page (run headless) with one font family for both renderers' text, and what the install tests build the Debian packages with and
 # check them and their consumers with.
 tests=(clang libclang-rt-14-dev python3 valgrind libgtest-dev libgmock-dev googletest libbenchmark-dev
-       pkg-config groff-base librsvg2-bin chromium dpkg-dev debhelper lintian)
+       pkg-config groff-base librsvg2-bin chromium fonts-dejavu-core dpkg-dev debhelper lintian)
 m32=0
 only_build=0
 packages=()
