@@ -5,8 +5,8 @@
       every executable in the programs' folder has a section 1 page
   checkPages.py render --pages DIR --groff PROG
       every page (sections 1, 3 and 7) renders without a single groff
-      warning, has the sections its section needs, and names itself in .TH and NAME; a .so page points at a
-      page that names it
+      warning, has the sections its section needs, and names itself in .TH
+      and NAME; a .so page points at a page that names it
   checkPages.py examples --pages DIR --bin DIR
       every "$ command" in a section 1 page's EXAMPLES runs, with the programs
       first on PATH, and prints exactly the lines below it, byte for byte; a
