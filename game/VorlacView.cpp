@@ -24,10 +24,7 @@ WholeView *whole(VorlacView dv) { return reinterpret_cast<WholeView *>(dv); }
 
 pView playerOf(VorlacView dv, PlayerID player) { return whole(dv)->core.game->players[player]; }
 
-// Where the player stands for the catalogue: the fugitive at its real place.
-LocationID standing(VorlacView dv, PlayerID player) {
-    return player == PLAYER_VORLAC ? whole(dv)->core.moveEnd[PLAYER_VORLAC] : playerOf(dv, player)->location;
-}
+LocationID standing(VorlacView dv, PlayerID player) { return viewcore::standing(whole(dv)->core, player); }
 
 }  // namespace
 

@@ -76,6 +76,12 @@ inline const char *message(const Core &core, int play) {
     return play >= 0 && play < core.plays ? core.messages[play] : nullptr;
 }
 
+// Where `player` stands for the catalogue: the fugitive at its real place, behind its hides and
+// double backs; -1 before its first move.
+inline LocationID standing(const Core &core, PlayerID player) {
+    return player == PLAYER_VORLAC ? core.moveEnd[PLAYER_VORLAC] : core.game->players[player]->location;
+}
+
 // The places `player` may go when it is to move, among those Connections gives for the request
 // (score, round, from, road, rail, sea): the catalogue is asked once, as the views always have,
 // and its answer kept to the legal places; a player's first move and a hunter's stay need no
@@ -96,8 +102,7 @@ inline LocationID *legalPlaces(const Core &core, PlayerID player, int score, Rou
     for (int i = 0; i < count; i++)
         if (engine::isPlace(near[i])) offered[near[i]] = true;
     free(near);
-    const LocationID here =
-        player == PLAYER_VORLAC ? core.moveEnd[PLAYER_VORLAC] : core.game->players[player]->location;
+    const LocationID here = standing(core, player);
     if (here == NOWHERE) std::fill(std::begin(offered), std::end(offered), true);
     if (player != PLAYER_VORLAC && engine::isPlace(here)) offered[here] = true;
     auto *places = static_cast<LocationID *>(malloc(sizeof(LocationID) * (MAX_PLACE + 1)));
