@@ -1,7 +1,6 @@
 // The board as an SVG picture: the catalogue's map, the players' rings and fading trails.
 #include "boardPicture.h"
 
-#include <errno.h>
 #include <stdlib.h>
 
 #include <string.h>
@@ -170,7 +169,7 @@ std::vector<Label> layOutLabels() {
                 }
             }
         }
-        if (!found) best = {c.x + ringZone + 1, c.y + (ascent - descent) / 2, w};  // too crowded: the first spot  // the map is too crowded
+        if (!found) best = {c.x + ringZone + 1, c.y + (ascent - descent) / 2, w};  // too crowded: the first spot
         labels[id] = best;
         placed[id] = true;
     }

@@ -55,11 +55,12 @@ std::string jsonString(std::string_view text) {
 
 // The game as one side saw it: the state after each play (the starting state first), each as
 // round, player to move, score, outcome, then per player health, location and six trail entries;
-// and each play's text.
+// each play's text; and the end line once the game is over (null while it goes on).
 struct Seen {
     std::string states = "[";
     std::vector<std::string> plays;
     const char *end = nullptr;
+    const char *result = nullptr;
 };
 
 void addState(Seen &seen, GameView gv, GameOutcome outcome) {
@@ -92,7 +93,10 @@ Seen replay(std::string_view plays) {
     addState(seen, start, GAME_GOES_ON);
     disposeGame(start);
     GameView gv = replayPlaysObserved(plays.data(), plays.size(), nullptr, observe, &seen);
-    if (gv != nullptr) disposeGame(gv);
+    if (gv != nullptr) {
+        seen.result = outcomeLine(gameOutcome(gv));
+        disposeGame(gv);
+    }
     seen.states += ']';
     return seen;
 }
@@ -302,10 +306,6 @@ bool write(FILE *out, std::string_view plays, const std::vector<std::string> &me
         rings += std::to_string(boardpicture::ringSize(p));
     }
     rings += ']';
-    GameView last = replayPlaysObserved(plays.data(), plays.size(), nullptr, nullptr, nullptr);
-    const char *result = last != nullptr ? outcomeLine(gameOutcome(last)) : nullptr;
-    if (last != nullptr) disposeGame(last);
-
     fputs("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
           "<title>Pursuit game replay</title>\n",
@@ -321,7 +321,7 @@ bool write(FILE *out, std::string_view plays, const std::vector<std::string> &me
             jsonList(letters).c_str(), jsonList(colours).c_str(), rings.c_str());
     fprintf(out, "endLines: {\"1\": %s, \"2\": %s},\n", jsonString(outcomeLine(HUNTERS_WIN)).c_str(),
             jsonString(outcomeLine(FUGITIVE_WINS)).c_str());
-    fprintf(out, "result: %s,\n", result != nullptr ? jsonString(result).c_str() : "null");
+    fprintf(out, "result: %s,\n", full.result != nullptr ? jsonString(full.result).c_str() : "null");
     fprintf(out, "plays: %s,\nhunterPlays: %s,\nmessages: %s,\n", jsonList(full.plays).c_str(),
             jsonList(hunters.plays).c_str(), jsonList(kept).c_str());
     fprintf(out, "full: %s,\nhunters: %s\n};\n", full.states.c_str(), hunters.states.c_str());
