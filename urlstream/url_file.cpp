@@ -207,26 +207,25 @@ std::size_t makeRoom(Stream *s, std::size_t n)
     return std::min(n, f->buffer_len - f->buffer_pos);
 }
 
-// A redirect that this stream does not follow, in fail mode: it is a failure, and its body is
-// not the body asked for.
-bool unfollowedRedirect(Stream *s)
+// The status of a redirect that this stream does not follow, in fail mode (it is a failure, and
+// its body is not the body asked for); 0 for any other answer.
+long unfollowedRedirect(Stream *s)
 {
     if (!s->failOnHttpError || s->following || !s->location)
-        return false;
+        return 0;
     long status = 0;
     curl_easy_getinfo(s->file.handle.curl, CURLINFO_RESPONSE_CODE, &status);
-    return status >= 300 && status <= 399;
+    return status >= 300 && status <= 399 ? status : 0;
 }
 
 // Once the transfer has ended: an unfollowed redirect fails, with the address it led to (which
 // libcurl knows only then).
 void refuseRedirect(Stream *s)
 {
-    if (!unfollowedRedirect(s))
+    const long status = unfollowedRedirect(s);
+    if (status == 0)
         return;
-    long status = 0;
     char *to = nullptr;
-    curl_easy_getinfo(s->file.handle.curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(s->file.handle.curl, CURLINFO_REDIRECT_URL, &to);
     std::snprintf(s->reason, sizeof s->reason, "redirect (%ld) to %s not followed", status, to ? to : "?");
     s->failed = true;
@@ -240,7 +239,7 @@ size_t write_callback(char *buffer, size_t size, size_t nitems, void *userp)
 {
     Stream *s = static_cast<Stream *>(userp);
     URL_FILE *f = &s->file;
-    if (unfollowedRedirect(s))
+    if (unfollowedRedirect(s) != 0)
         return size * nitems;  // dropped: the transfer ends as a failure (refuseRedirect)
     if (f->buffer_pos > 0 && size * nitems > kHoldLimit - std::min(f->buffer_pos, kHoldLimit)) {
         s->paused = true;
