@@ -353,11 +353,11 @@ bool endStalled(long long now)
 
 // Runs the transfers until want bytes are buffered, this stream's transfer pauses with a full
 // buffer, or nothing runs any more. A buffer holding exactly want bytes still gets one pass, so a
-// caller looking for a line end sees a little more. want is at most the hold limit.
+// caller looking for a line end sees a little more. want is at most the hold limit. A paused
+// transfer stays paused here: only reads make room, and use_buffer lets it go on once they have.
 void fill_buffer(URL_FILE *file, size_t want)
 {
-    Stream *self = streamOf(file);
-    resume(self);
+    const Stream *self = streamOf(file);
     if (file->still_running == 0 || file->buffer_pos > want || self->paused)
         return;
 
