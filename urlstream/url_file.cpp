@@ -146,11 +146,17 @@ void detach(Stream *s)
     s->attached = false;
 }
 
+// Whether n more bytes behind the unread ones stay within the hold limit.
+bool withinHold(const URL_FILE *f, std::size_t n)
+{
+    return n <= kHoldLimit - std::min(f->buffer_pos, kHoldLimit);
+}
+
 // Lets a paused transfer go on once the chunk it holds fits behind the unread bytes. libcurl
 // hands that chunk over at once, from within this call; time spent paused is no stall.
 void resume(Stream *s)
 {
-    if (!s->paused || s->file.buffer_pos + s->pending > kHoldLimit)
+    if (!s->paused || !withinHold(&s->file, s->pending))
         return;
     s->paused = false;
     s->lastByteMs = nowMs();
@@ -241,7 +247,7 @@ size_t write_callback(char *buffer, size_t size, size_t nitems, void *userp)
     URL_FILE *f = &s->file;
     if (unfollowedRedirect(s) != 0)
         return size * nitems;  // dropped: the transfer ends as a failure (refuseRedirect)
-    if (f->buffer_pos > 0 && size * nitems > kHoldLimit - std::min(f->buffer_pos, kHoldLimit)) {
+    if (f->buffer_pos > 0 && !withinHold(f, size * nitems)) {
         s->paused = true;
         s->pending = size * nitems;
         return CURL_WRITEFUNC_PAUSE;
