@@ -146,11 +146,17 @@ void detach(Stream *s)
     s->attached = false;
 }
 
+// Whether n more bytes behind the unread ones stay within the hold limit.
+bool withinHold(const URL_FILE *f, std::size_t n)
+{
+    return n <= kHoldLimit - std::min(f->buffer_pos, kHoldLimit);
+}
+
 // Lets a paused transfer go on once the chunk it holds fits behind the unread bytes. libcurl
 // hands that chunk over at once, from within this call; time spent paused is no stall.
 void resume(Stream *s)
 {
-    if (!s->paused || s->file.buffer_pos + s->pending > kHoldLimit)
+    if (!s->paused || !withinHold(&s->file, s->pending))
         return;
     s->paused = false;
     s->lastByteMs = nowMs();
@@ -207,26 +213,25 @@ std::size_t makeRoom(Stream *s, std::size_t n)
     return std::min(n, f->buffer_len - f->buffer_pos);
 }
 
-// A redirect that this stream does not follow, in fail mode: it is a failure, and its body is
-// not the body asked for.
-bool unfollowedRedirect(Stream *s)
+// The status of a redirect that this stream does not follow, in fail mode (it is a failure, and
+// its body is not the body asked for); 0 for any other answer.
+long unfollowedRedirect(Stream *s)
 {
     if (!s->failOnHttpError || s->following || !s->location)
-        return false;
+        return 0;
     long status = 0;
     curl_easy_getinfo(s->file.handle.curl, CURLINFO_RESPONSE_CODE, &status);
-    return status >= 300 && status <= 399;
+    return status >= 300 && status <= 399 ? status : 0;
 }
 
 // Once the transfer has ended: an unfollowed redirect fails, with the address it led to (which
 // libcurl knows only then).
 void refuseRedirect(Stream *s)
 {
-    if (!unfollowedRedirect(s))
+    const long status = unfollowedRedirect(s);
+    if (status == 0)
         return;
-    long status = 0;
     char *to = nullptr;
-    curl_easy_getinfo(s->file.handle.curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(s->file.handle.curl, CURLINFO_REDIRECT_URL, &to);
     std::snprintf(s->reason, sizeof s->reason, "redirect (%ld) to %s not followed", status, to ? to : "?");
     s->failed = true;
@@ -240,9 +245,9 @@ size_t write_callback(char *buffer, size_t size, size_t nitems, void *userp)
 {
     Stream *s = static_cast<Stream *>(userp);
     URL_FILE *f = &s->file;
-    if (unfollowedRedirect(s))
+    if (unfollowedRedirect(s) != 0)
         return size * nitems;  // dropped: the transfer ends as a failure (refuseRedirect)
-    if (f->buffer_pos > 0 && size * nitems > kHoldLimit - std::min(f->buffer_pos, kHoldLimit)) {
+    if (f->buffer_pos > 0 && !withinHold(f, size * nitems)) {
         s->paused = true;
         s->pending = size * nitems;
         return CURL_WRITEFUNC_PAUSE;
@@ -354,11 +359,11 @@ bool endStalled(long long now)
 
 // Runs the transfers until want bytes are buffered, this stream's transfer pauses with a full
 // buffer, or nothing runs any more. A buffer holding exactly want bytes still gets one pass, so a
-// caller looking for a line end sees a little more. want is at most the hold limit.
+// caller looking for a line end sees a little more. want is at most the hold limit. A paused
+// transfer stays paused here: only reads make room, and use_buffer lets it go on once they have.
 void fill_buffer(URL_FILE *file, size_t want)
 {
-    Stream *self = streamOf(file);
-    resume(self);
+    const Stream *self = streamOf(file);
     if (file->still_running == 0 || file->buffer_pos > want || self->paused)
         return;
 
